@@ -4,6 +4,7 @@
 // a timer is added with and the word RunScript waits for cannot drift apart.
 #include <string_view>
 
+#include "shell/house_words.h"
 #include "shell/timer_codes.h"
 
 namespace dark_room_words {
@@ -13,7 +14,7 @@ inline constexpr std::string_view kKindWord = "DARK";
 inline constexpr std::string_view kBlinkTimer = TimerWord(TTimerCode::Animate);  // the night light blinks
 inline constexpr std::string_view kLullabyTimer = TimerWord(TTimerCode::Music);  // the lullaby, if all is quiet
 // Boxes and frame sets.
-inline constexpr std::string_view kLamp = "LAMP";  // a click switches the light back on
+inline constexpr std::string_view kLamp = house_words::kLamp;  // a click, or the lullaby's end, lights it again
 // Rooms.
 inline constexpr std::string_view kBedroom = "BED";         // where the light comes on again
 inline constexpr std::string_view kHelpPage = "DBRTEXT";    // where the tutor word leads

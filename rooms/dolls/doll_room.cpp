@@ -121,10 +121,6 @@ void TDollRoom::RunScript(const std::string& script, const std::string& sender) 
         CloseDrawer();
         DelayedExitRoom = script;
         AddTimer(kLeaveTimer, kExitTicks);
-    } else if (sender == room_words::kExit) {
-        LeaveTo(script);
-    } else if (sender == room_words::kDelayedExit) {
-        LeaveTo(DelayedExitRoom);
     } else if (sender == kWrap) {
         const std::uint8_t head = FDoll->Part(kDollHead);
         // Without a table to wrap it on, the child keeps the doll.
@@ -145,13 +141,6 @@ void TDollRoom::RunScript(const std::string& script, const std::string& sender) 
         FDoll->Singing = false;
         RedrawStage();
     }
-}
-
-void TDollRoom::LeaveTo(const std::string& room) {
-    if (World().FindRoom(room) != nullptr)
-        World().GoRoom(room);
-    else
-        World().GoBack();
 }
 
 void TDollRoom::ToggleDrawer() {

@@ -53,8 +53,6 @@ private:
     void ResetDoll();
     void FollowCompleteness();
     void RedrawStage();
-    // The room named, or back the way the child came while the house has no such room.
-    void LeaveTo(const std::string& room);
 
     std::unique_ptr<TDoll> FDoll;
     TPictureHandle FCurtains;

@@ -194,21 +194,37 @@ TEST_F(DollWardrobe, LeavingWithTheWardrobeOpenShutsItAndGoesTwentyTicksLater) {
     Game->Tick(1);
     Game->Click("DRAWER");
     Game->Tick(6);
-    // The way out names the workshop; while the house has none it goes back the way it came.
+    // The way out names the workshop.
     Game->Click("EXIT");
     EXPECT_FALSE(Room().DrawerOpen());
     EXPECT_EQ(Frame("DRAWER"), 0);
     Game->Tick(20);
     EXPECT_EQ(Game->RoomName(), "DOLLS");
     Game->Tick(1);
-    const bool workshop = Game->World().FindRoom("WORKSHOP") != nullptr;
-    EXPECT_EQ(Game->RoomName(), workshop ? "WORKSHOP" : "TREE");
+    EXPECT_EQ(Game->RoomName(), "WORKSHOP");
     EXPECT_EQ(Shown(), "");
     // With the wardrobe shut it leaves at once.
     Game->World().GoRoom("DOLLS");
     Game->Tick(1);
     Room().RunScript("ALBUM", "EXIT");
     EXPECT_EQ(Game->RoomName(), "ALBUM");
+}
+
+TEST_F(DollWardrobe, AWayOutToARoomTheHouseLacksShowsTheGamesErrorAndTheTheatreStays) {
+    EnterDolls();
+    // Not quietly back the way the child came: a way out to nowhere is a fault of the house,
+    // and the game says so the way it does for every room.
+    Room().RunScript("NOWHERE", "EXIT");
+    EXPECT_EQ(Game->RoomName(), "DOLLS");
+    EXPECT_EQ(Shown(), "GoRoom: exception A1 caught\nQuit game?\r\n\r\nNIL pointer detected\n");
+    Game->Boxes().ClearShown();
+    // The same when the wardrobe was open and the way out waited for it to shut.
+    Game->Click("DRAWER");
+    Room().RunScript("NOWHERE", "EXIT");
+    Game->Tick(21);
+    EXPECT_EQ(Game->RoomName(), "DOLLS");
+    EXPECT_EQ(Shown(), "GoRoom: exception A1 caught\nQuit game?\r\n\r\nNIL pointer detected\n");
+    EXPECT_FALSE(Game->World().GetFlags() & kWorldBusy);
 }
 
 // ---- the curtains and the song

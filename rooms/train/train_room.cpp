@@ -125,16 +125,10 @@ void TTrainRoom::Leave() {
     if (THitBox* layout = FindHitBox(kLayoutBox)) layout->Hover = false;
     TRoom::Leave();
     // Off screen now, so the shelf's frames change without drawing: a crashed engine goes to
-    // the workshop, and one still being placed back to the shelf (only its tile goes: it never
-    // stood on the table).
+    // the workshop. An engine being placed stays in hand for the next visit.
     for (int engine = 1; engine <= 2; ++engine)
         if (FLayout.Record(engine).State == kCrashed) SendTrain(engine, kInWorkshop, false);
     FLayout.ForgetCrashWhenNoneCrashed();
-    if (FPlacing != 0) {
-        SendTrain(FPlacing, kOnShelf, false);
-        FLayout.Record(FPlacing).TileX = FLayout.Record(FPlacing).TileY = -1;
-        FPlacing = 0;
-    }
 }
 
 void TTrainRoom::ReleaseGraphics(bool final) {
@@ -365,9 +359,10 @@ void TTrainRoom::TakeOffLayout(int engine) {
     EraseEngine(engine);
     const bool moving = e.Speed != 0;
     SendTrain(engine, kOnShelf, true);
-    // Also a standing engine's knob goes to its off position.
-    FLayout.SetSpeed(engine, 0);
-    if (moving) UpdateRunningSound();
+    if (moving) {
+        FLayout.SetSpeed(engine, 0);
+        UpdateRunningSound();
+    }
     UpdateBoxes();
 }
 

@@ -153,12 +153,18 @@ TEST_F(TrainGame, AnEngineIsPlacedOnTrackOnlyAndATileUnderATrainStaysAsItIs) {
     ClickTile(3, 3);
     EXPECT_EQ(Engine(2).State, kOnShelf);
     EXPECT_EQ(Frame("ENG2"), 0);
-    // A click on an engine on the table takes it back.
+    // A click on an engine on the table takes it back. Standing, its knob is left as it was;
+    // running, it is stopped and its knob goes to off.
     Game->Click("ENG1");
     EXPECT_EQ(Engine(1).State, kOnShelf);
     EXPECT_EQ(Engine(1).TileX, -1);
-    EXPECT_EQ(Frame("KNB1"), 5);
+    EXPECT_EQ(Frame("KNB1"), 2);
     EXPECT_FALSE(Enabled("+1KNB"));
+    Place(1, 1, 1);
+    Game->Click("+1KNB");
+    Game->Click("ENG1");
+    EXPECT_EQ(Engine(1).Speed, 0);
+    EXPECT_EQ(Frame("KNB1"), 5);
     EXPECT_EQ(Shown(), "");
 }
 
@@ -400,7 +406,7 @@ TEST_F(TrainGame, TheHelpPagesOpenFromTheTutorAndLeadBackToTheTable) {
     EXPECT_EQ(Shown(), "");
 }
 
-TEST_F(TrainGame, LeavingPutsAnEngineBeingPlacedBackAndRegainedFocusRestartsTheRunning) {
+TEST_F(TrainGame, AnEngineBeingPlacedIsStillInHandAfterLeavingAndRegainedFocusRestartsTheRunning) {
     EnterTrains();
     LayLoop();
     Place(1, 1, 0);
@@ -417,13 +423,19 @@ TEST_F(TrainGame, LeavingPutsAnEngineBeingPlacedBackAndRegainedFocusRestartsTheR
         << "the running loop starts again";
     Game->World().GoRoom("TITLE");
     Game->Tick(1);
-    EXPECT_EQ(Engine(2).State, kOnShelf);
-    EXPECT_EQ(Room().EngineBeingPlaced(), 0);
+    EXPECT_EQ(Engine(2).State, kBeingPlaced);
+    EXPECT_EQ(Room().EngineBeingPlaced(), 2);
     EXPECT_EQ(Engine(1).State, kOnLayout) << "an engine on the table stays there";
     EnterTrains();
-    EXPECT_EQ(Frame("ENG2"), 0);
     EXPECT_EQ(Frame("KNB1"), 3);
     EXPECT_EQ(PendingTimers(Room(), AnimateTimer(1)), 1) << "a running engine runs on";
+    // Back at the table the engine in hand follows the mouse and is set down with a click.
+    ClickTile(2, 3);
+    EXPECT_EQ(Engine(2).State, kOnLayout);
+    EXPECT_EQ(Engine(2).TileX, 2);
+    EXPECT_EQ(Frame("ENG2"), 2);
+    EXPECT_EQ(Room().EngineBeingPlaced(), 0);
+    EXPECT_EQ(Shown(), "");
 }
 
 TEST_F(TrainGame, TheHousesWorkshopShowsTheFirstCellAndTakesInTheCrashedEngine) {

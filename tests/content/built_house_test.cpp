@@ -93,6 +93,22 @@ TEST_F(BuiltHouse, TitleToStoryPageToEveryHelpPageAndBack) {
     ExpectRoom("MGTEXT");
 }
 
+// The present shown full size covers the whole page, "Let's play!" too: a click on it anywhere
+// comes back to the page, and none goes on into the house.
+TEST_F(BuiltHouse, ThePresentShownFullSizeGoesBackWhereverItIsClicked) {
+    Start();
+    Game->Click("HOUSE");
+    Game->Click("VIEW");
+    ExpectRoom("MGTEXT");
+    ASSERT_EQ(Game->Context().ViewWidth(), kFullFrameViewWidth);
+    const TRect exit = Game->Room()->FindHitBox("EXIT")->Rect;
+    const TPoint at{(exit.Left + exit.Right) / 2, (exit.Top + exit.Bottom) / 2};
+    Game->MouseDown(at);
+    Game->MouseUp(at);
+    ExpectRoom("MGTEXT");
+    EXPECT_EQ(Game->Context().ViewWidth(), kNormalViewWidth);
+}
+
 TEST_F(BuiltHouse, OptionsScreenFromTheTitleAndBack) {
     Start();
     Game->Click("OPTIONS");

@@ -3,6 +3,10 @@
 // copy of one in the show room; and the whole way of a gift through the house.
 #include "tests/rooms/living/living_game.h"
 
+#include <optional>
+#include <utility>
+
+#include "rooms/living/living_pieces.h"
 #include "rooms/wrap/gift.h"
 #include "rooms/wrap/wrap_room.h"
 
@@ -109,6 +113,59 @@ TEST_F(GiftsUnderTheTree, ATwelfthGiftFreesTheOldestAndTheOthersMoveDownASlot) {
     ASSERT_EQ(Living().GiftCount(), 11);
     EXPECT_EQ(KindsUnderTheTree(), (std::vector<int>{1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5}));
     for (int slot = 1; slot <= 11; ++slot) EXPECT_TRUE(Enabled("GIFT" + std::to_string(slot))) << slot;
+    EXPECT_EQ(Shown(), "");
+}
+
+// Gifts stand in front of one another and of the tree's foot. Wherever a gift shows over
+// another box, a click there must open that gift, not the one or the tree behind it.
+TEST_F(GiftsUnderTheTree, AClickWhereAGiftCoversAnotherOpensTheGiftInFront) {
+    StartGame();
+    for (int n = 1; n <= 11; ++n) {
+        // Kind and paper tell the eleven gifts apart; the bows reach up over the tree's foot.
+        PutOnTable(static_cast<std::uint8_t>(n % kGiftKinds));
+        Game->Click("PAPER" + std::to_string(1 + n % 4));
+        Game->Click("BOW" + std::to_string(1 + n % 3));
+        Go("LIVING");
+    }
+    ASSERT_EQ(Living().GiftCount(), 11);
+    Game->Tick();
+
+    // For each gift, a point of it that no gift drawn later covers, over another box.
+    const auto& order = living::kGiftDrawOrder;
+    std::vector<std::pair<int, TPoint>> clicks;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::string name = "GIFT" + std::to_string(order[i]);
+        const TRect r = Box(name).Rect;
+        const auto covered = [&](TPoint p) {
+            for (std::size_t j = i + 1; j < order.size(); ++j)
+                if (PtInRect(Box("GIFT" + std::to_string(order[j])).Rect, p)) return true;
+            return false;
+        };
+        const auto overOther = [&](TPoint p) {
+            for (const auto* box : NodesOf<THitBox>(Living().HitBoxes()))
+                if (box->GetID() != name && box->IsEnabled() && PtInRect(box->Rect, p)) return true;
+            return false;
+        };
+        std::optional<TPoint> at;
+        for (std::int32_t y = r.Top; y < r.Bottom && !at; ++y)
+            for (std::int32_t x = r.Left; x < r.Right && !at; ++x)
+                if (!covered(TPoint{x, y}) && overOther(TPoint{x, y})) at = TPoint{x, y};
+        if (at) clicks.emplace_back(order[i], *at);
+    }
+    ASSERT_GE(clicks.size(), 6u) << "the gifts overlap";
+
+    for (const auto& [slot, at] : clicks) {
+        const TGift& front = *Living().GiftInSlot(slot);
+        Game->MouseDown(at);
+        Game->MouseUp(at);
+        ASSERT_EQ(Game->RoomName(), "SHOWGIFT") << "slot " << slot;
+        ASSERT_NE(Show().Gift(), nullptr);
+        EXPECT_EQ(Show().Gift()->Kind, front.Kind) << "slot " << slot << " at " << at.X << "," << at.Y;
+        EXPECT_EQ(Show().Gift()->Paper, front.Paper) << "slot " << slot;
+        Game->Click("BACK");
+        Game->Tick();
+        ASSERT_EQ(Game->RoomName(), "LIVING");
+    }
     EXPECT_EQ(Shown(), "");
 }
 

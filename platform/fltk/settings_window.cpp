@@ -22,6 +22,7 @@
 #include "platform/fltk/callbacks.h"
 #include "platform/fltk/file_manager_window.h"
 #include "platform/fltk/fltk_text.h"
+#include "platform/fltk/hint_timer.h"
 #include "platform/fltk/keyboard_widgets.h"
 #include "platform/fltk/run_handler.h"
 
@@ -242,6 +243,7 @@ private:
 
 void RunSettingsWindow(configutil::TSettingsWizard& wizard, SingleInstance& instance) {
     UseUtilityWindowClass();
+    HideHintsAfter(wizard.View().HintVisibleMs);
     SettingsWindow window(wizard);
     window.Refresh();
     instance.SetRaiseHandler([&window] { window.Window().show(); });

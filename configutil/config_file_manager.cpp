@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "configutil/launchers.h"
+#include "configutil/list_order.h"
 #include "configutil/utility_texts.h"
 #include "foundation/common.h"
 #include "foundation/config.h"
@@ -23,9 +25,6 @@ namespace {
 const std::u16string kDefaultName = u"Default";
 
 bool IsDefaultName(std::u16string_view name) { return SameTrimmedText(name, kDefaultName); }
-
-// The order of a list that ignores letter case, as the list box shows it.
-bool SortsBefore(const std::u16string& a, const std::u16string& b) { return LowerAscii(a) < LowerAscii(b); }
 
 bool HasQelExtension(const fs::path& file) { return LowerAscii(file.extension().string()) == ".qel"; }
 
@@ -50,7 +49,7 @@ void WarnWhenGameIsMissing(std::u16string_view name) {
 
 }  // namespace
 
-TConfigFileManager::TConfigFileManager() { ScanConfigFiles(); }
+TConfigFileManager::TConfigFileManager(TFileOperations& files) : FFiles(files) { ScanConfigFiles(); }
 
 void TConfigFileManager::ScanConfigFiles() {
     Items.clear();
@@ -134,13 +133,9 @@ bool TConfigFileManager::CanSaveAsNew() const {
 }
 
 void TConfigFileManager::DeleteConfig(const std::u16string& name) {
-    if (TConfig::ConfigExists(name)) {
-        std::error_code error;
-        fs::remove(TConfig::ConfigPath(name), error);
-        if (error)
-            throw VekException("Unable to delete the configuration file \"" + TConfig::ConfigPath(name) +
-                               "\": " + error.message());
-    }
+    std::string failure;
+    if (TConfig::ConfigExists(name) && !FFiles.Remove(TConfig::ConfigPath(name), failure))
+        throw VekException("Unable to delete the configuration file " + failure);
     // Every launcher of the name goes, whatever its letter case: one left behind would start
     // the game with a configuration that no longer exists, that is with "Default". One that
     // cannot be removed is left: the configuration itself is gone.
@@ -164,12 +159,50 @@ bool TConfigFileManager::RenameConfig(const std::u16string& oldName, const std::
     if (TConfig::ConfigExists(newName))
         return refuse("The file \"" + TConfig::ConfigPath(newName) + "\" already exists.");
 
+    // The steps made so far, each with its undoing. When a step fails the others are undone,
+    // last first: a launcher or saved game left under one name while the file has the other
+    // would start the child's game with "Default" and lose what the child made.
+    std::vector<std::function<bool(std::string&)>> undo;
+    const auto fail = [&](const std::string& what, const std::string& cause) {
+        std::string undoFailures;
+        for (auto step = undo.rbegin(); step != undo.rend(); ++step) {
+            std::string why;
+            if (!(*step)(why)) undoFailures += (undoFailures.empty() ? "" : "; ") + why;
+        }
+        return refuse(what + ": " + cause + "." +
+                      (undoFailures.empty() ? " Nothing was changed."
+                                            : " Undoing the steps already made failed as well: " + undoFailures + "."));
+    };
+    std::string failure;
+
     // The new file's path: ConfigPath of a name without a file is where it would be written.
-    const std::string from = TConfig::ConfigPath(oldName);
-    const std::string to = TConfig::ConfigPath(newName);
+    const fs::path from = TConfig::ConfigPath(oldName);
+    const fs::path to = TConfig::ConfigPath(newName);
+    if (!FFiles.Move(from, to, failure)) return fail("The configuration file could not be moved", failure);
+    undo.push_back([&](std::string& why) { return FFiles.Move(to, from, why); });
+
+    // The child keeps the saved game, unless one already waits under the new name.
+    const fs::path oldGame = SavedGamePath(oldName);
+    const fs::path newGame = SavedGamePath(newName);
     std::error_code error;
-    fs::rename(from, to, error);
-    if (error) return refuse("\"" + from + "\" -> \"" + to + "\": " + error.message());
+    if (!oldGame.empty() && !newGame.empty() && fs::exists(oldGame, error) && !fs::exists(newGame, error)) {
+        if (!FFiles.Move(oldGame, newGame, failure)) return fail("The saved game could not be moved", failure);
+        undo.push_back([&](std::string& why) { return FFiles.Move(newGame, oldGame, why); });
+    }
+
+    // The launcher is written anew, since its argument names the configuration, and the old
+    // one goes, as it would start the game with "Default". A removal that fails leaves that
+    // launcher in place, so after the undoing the old name still has one.
+    const fs::path newLauncher = ShortcutPath(newName);
+    const bool hasDesktop = !newLauncher.empty();
+    if (hasDesktop) {
+        if (!FFiles.WriteLauncher(newName, failure))
+            return fail("The desktop shortcut could not be written", failure);
+        undo.push_back([&](std::string& why) { return FFiles.Remove(newLauncher, why); });
+        for (const fs::path& oldLauncher : FindShortcuts(oldName))
+            if (!FFiles.Remove(oldLauncher, failure))
+                return fail("The old desktop shortcut could not be removed", failure);
+    }
 
     if (RemoveItem(oldName)) ListChanged = true;
     if (AddItem(ConfigStem(newName))) ListChanged = true;
@@ -182,23 +215,7 @@ bool TConfigFileManager::RenameConfig(const std::u16string& oldName, const std::
         if (!wasModified) config.TakeSnapshot();
         LastLoaded = newName;
     }
-
-    // The child keeps the saved game, unless one already waits under the new name.
-    const fs::path oldGame = SavedGamePath(oldName);
-    const fs::path newGame = SavedGamePath(newName);
-    if (!oldGame.empty() && !newGame.empty() && fs::exists(oldGame, error) && !fs::exists(newGame, error)) {
-        fs::rename(oldGame, newGame, error);
-        if (error)
-            throw VekException("Unable to move the saved game \"" + oldGame.string() + "\" to \"" +
-                               newGame.string() + "\": " + error.message());
-    }
-
-    // The launcher is written anew, since its argument names the configuration; the old
-    // one goes even when that fails, as it would start the game with "Default".
-    std::string failure;
-    const bool written = CreateDesktopShortcut(newName, GameProgramPath(), &failure);
-    DeleteShortcuts(oldName);
-    if (!written) throw VekException(LauncherFailure(newName, failure, "renamed"));
+    if (!hasDesktop) throw VekException(LauncherFailure(newName, "there is no desktop folder", "renamed"));
     WarnWhenGameIsMissing(newName);
     return true;
 }
@@ -220,8 +237,7 @@ void TConfigFileManager::EnsureShortcut(const std::u16string& name, bool fresh) 
     if (IsDefaultName(name)) return;
     if (!fresh && TidyShortcuts(name)) return;
     std::string failure;
-    if (!CreateDesktopShortcut(name, GameProgramPath(), &failure))
-        throw VekException(LauncherFailure(name, failure, "saved"));
+    if (!FFiles.WriteLauncher(name, failure)) throw VekException(LauncherFailure(name, failure, "saved"));
     WarnWhenGameIsMissing(name);
 }
 

@@ -7,14 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "configutil/file_operations.h"
+
 class TConfig;
 
 namespace configutil {
 
 class TConfigFileManager {
 public:
-    // Scans the game folder.
-    TConfigFileManager();
+    // Scans the game folder; every change to the disk goes through `files`.
+    explicit TConfigFileManager(TFileOperations& files = DiskFileOperations());
 
     // Items := the stems of the game folder's ".qel" files with a capital first letter,
     // each once, sorted regardless of letter case, plus "Default" when missing.
@@ -41,9 +43,11 @@ public:
     void DeleteConfig(const std::u16string& name);
     // Moves the file and the saved game (when the new name has none), writes the launcher of
     // the new name and removes those of the old one, and updates Items and the
-    // configuration's name. A refused or failed move of the file shows "Unable to rename..."
-    // with the cause and changes nothing; false then. A launcher failure raises VekException
-    // after the rename.
+    // configuration's name. All or nothing: a refused rename, or a step that fails, shows
+    // "Unable to rename..." with the cause, undoes the steps already made and answers false,
+    // so the old name's file, saved game and launcher go on working together. Only without a
+    // desktop folder, where neither name can have a launcher, is the rename made and then
+    // VekException raised for the launcher.
     bool RenameConfig(const std::u16string& oldName, const std::u16string& newName, TConfig& config);
     // Saves the configuration under `name` and makes sure it has its launcher, written anew
     // when `freshLauncher`. False when the save failed (the configuration reported it); a
@@ -65,6 +69,7 @@ public:
     bool Modified = false;
 
 private:
+    TFileOperations& FFiles;
     bool IsSelected() const { return Selection >= 0 && Selection < static_cast<std::int32_t>(Items.size()); }
     // Inserts at the sorted place unless the list holds the name; true when inserted.
     bool AddItem(const std::u16string& name);

@@ -29,6 +29,16 @@ template <typename Handler> void TFileManagerDialog::Run(Handler handler) {
     UpdateControls();
 }
 
+template <typename Operation> void TFileManagerDialog::ThenBind(Operation operation) {
+    try {
+        operation();
+    } catch (...) {
+        Bind(nullptr, false);
+        throw;
+    }
+    Bind(nullptr, false);
+}
+
 void TFileManagerDialog::Bind(TConfig* config, bool lockOpen) {
     if (config != nullptr) FManager.LastLoaded = config->Name;
     if (lockOpen) FManager.OpenLocked = true;
@@ -98,23 +108,15 @@ void TFileManagerDialog::SaveToSelectedClick() {
 void TFileManagerDialog::SaveAsNewClick() {
     Run([&] {
         if (!FManager.CanSaveAsNew()) return;
-        // Bind whatever happened to the launcher: the list already shows the saved file.
-        struct Rebind {
-            TFileManagerDialog& Dialog;
-            ~Rebind() { Dialog.Bind(nullptr, false); }
-        } rebind{*this};
-        FManager.SaveConfigAs(FManager.GetNewName(), FConfig, true);
+        // Bound whatever happened to the launcher: the list already shows the saved file.
+        ThenBind([&] { FManager.SaveConfigAs(FManager.GetNewName(), FConfig, true); });
     });
 }
 
 void TFileManagerDialog::RenameSelectedClick() {
     Run([&] {
         if (!FManager.CanRename()) return;
-        struct Rebind {
-            TFileManagerDialog& Dialog;
-            ~Rebind() { Dialog.Bind(nullptr, false); }
-        } rebind{*this};
-        FManager.RenameConfig(FManager.SelectedName, FManager.GetNewName(), FConfig);
+        ThenBind([&] { FManager.RenameConfig(FManager.SelectedName, FManager.GetNewName(), FConfig); });
     });
 }
 

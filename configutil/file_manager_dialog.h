@@ -45,6 +45,9 @@ private:
     // Runs a handler; an error is shown in a message box, the dialog stays open, and the
     // controls are shown from the model whatever happened.
     template <typename Handler> void Run(Handler handler);
+    // Runs an operation that may raise after it changed the files, then binds again
+    // whatever happened, so the controls show the files as they now are.
+    template <typename Operation> void ThenBind(Operation operation);
     void Bind(TConfig* config, bool lockOpen);
     void UpdateControls();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "configutil/list_order.h"
 #include "configutil/utility_texts.h"
 #include "foundation/common.h"
 #include "foundation/config.h"
@@ -11,8 +12,6 @@
 namespace configutil {
 
 namespace {
-bool SortsBefore(const std::u16string& a, const std::u16string& b) { return LowerAscii(a) < LowerAscii(b); }
-
 // The caption shows only the file-name part of the name, as a path-like name could hold more.
 std::u16string CaptionName(const std::u16string& name) {
     const std::size_t slash = name.find_last_of(u'\\');
@@ -26,8 +25,12 @@ TSettingsWizard::TSettingsWizard(TConfig& config, std::vector<std::u16string> pr
 }
 
 void TSettingsWizard::Start() {
-    // Without a file the defaults are what "Default" holds: nothing to offer for saving.
-    if (!FConfig.LoadFromFile(u"Default") && !TConfig::ConfigExists(u"Default")) FConfig.TakeSnapshot();
+    // Long enough to read the longest hint of the file manager, short enough not to stay
+    // over the controls.
+    FView.HintVisibleMs = 10000;
+    // A "Default" that cannot be read leaves the defaults under its name and unsaved, so
+    // closing offers to write them.
+    FConfig.LoadFromFile(u"Default");
     ShowConfig();
 }
 

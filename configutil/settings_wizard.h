@@ -25,6 +25,7 @@ struct TSettingsView {
     bool UsePrinter = false;
     bool DefaultPrinter = true;       // "Use Default Printer", else "Use Selected Printer"
     bool PrinterControlsEnabled = false;
+    std::int32_t HintVisibleMs = 0;   // how long a hint stays up before it hides by itself; 0 for no limit
 };
 
 // Asks for a recipient name in the name dialog: caption, the text to start from (replaced

@@ -7,11 +7,13 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Window.H>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "configutil/file_manager_dialog.h"
 #include "configutil/utility_texts.h"
+#include "platform/fltk/callbacks.h"
 #include "platform/fltk/fltk_text.h"
 #include "platform/fltk/keyboard_widgets.h"
 #include "platform/fltk/run_handler.h"
@@ -23,9 +25,9 @@ namespace {
 constexpr int kFontSize = 12;
 constexpr int kButtonFontSize = 11;
 
-
 struct FileManagerWindow {
     configutil::TFileManagerDialog& Logic;
+    Callbacks Events;  // before the widgets: it outlives them
     Fl_Window Window{391, 296, "Brindle's House - Configuration File Manager"};
     ShortcutLabel pmtConfigFileStems{8, 6, 150, 18, "&Configurations on file:"};
     Fl_Hold_Browser lbxConfigFileStems{8, 26, 150, 186};
@@ -76,15 +78,16 @@ struct FileManagerWindow {
         SetHint(6, lbxConfigFileStems, Hints.ConfigList);
         SetHint(7, txtStemName, Hints.NewName);
 
-        On(lbxConfigFileStems, [](FileManagerWindow& w) { w.Logic.ListClick(w.lbxConfigFileStems.value() - 1); });
+        On(lbxConfigFileStems, [this] { Logic.ListClick(lbxConfigFileStems.value() - 1); });
         txtStemName.when(FL_WHEN_CHANGED);
-        On(txtStemName, [](FileManagerWindow& w) { w.Logic.NewNameChange(Utf8ToUtf16(w.txtStemName.value())); });
-        On(cmdOpenSelected, [](FileManagerWindow& w) { w.Logic.OpenSelectedClick(); });
-        On(cmdSaveToSelected, [](FileManagerWindow& w) { w.Logic.SaveToSelectedClick(); });
-        On(cmdDeleteSelected, [](FileManagerWindow& w) { w.Logic.DeleteSelectedClick(); });
-        On(cmdRenameSelected, [](FileManagerWindow& w) { w.Logic.RenameSelectedClick(); });
-        On(cmdSaveAsNew, [](FileManagerWindow& w) { w.Logic.SaveAsNewClick(); });
-        cmdClose.callback([](Fl_Widget*, void* self) { static_cast<FileManagerWindow*>(self)->Window.hide(); }, this);
+        On(txtStemName, [this] { Logic.NewNameChange(Utf8ToUtf16(txtStemName.value())); });
+        On(cmdOpenSelected, [this] { Logic.OpenSelectedClick(); });
+        On(cmdSaveToSelected, [this] { Logic.SaveToSelectedClick(); });
+        On(cmdDeleteSelected, [this] { Logic.DeleteSelectedClick(); });
+        On(cmdRenameSelected, [this] { Logic.RenameSelectedClick(); });
+        On(cmdSaveAsNew, [this] { Logic.SaveAsNewClick(); });
+        Events.Bind(cmdClose, [this] { Window.hide(); });
+        Events.Bind(Window, [this] { Window.hide(); });
         Refresh();
     }
 
@@ -94,14 +97,11 @@ struct FileManagerWindow {
     }
 
     // Every event goes to the logic, then the controls show its state again.
-    template <typename Widget> void On(Widget& widget, void (*handler)(FileManagerWindow&)) {
-        widget.callback(
-            [](Fl_Widget* source, void* data) {
-                auto* self = static_cast<FileManagerWindow*>(source->window()->user_data());
-                RunHandler([&] { reinterpret_cast<void (*)(FileManagerWindow&)>(data)(*self); });
-                self->Refresh();
-            },
-            reinterpret_cast<void*>(handler));
+    void On(Fl_Widget& widget, std::function<void()> handler) {
+        Events.Bind(widget, [this, handler = std::move(handler)] {
+            RunHandler(handler);
+            Refresh();
+        });
     }
 
     void Refresh() {
@@ -132,8 +132,6 @@ struct FileManagerWindow {
 void ManageConfigFiles(TConfig& config, bool lockOpen) {
     configutil::TFileManagerDialog logic(config, lockOpen);
     FileManagerWindow window(logic);
-    window.Window.user_data(&window);
-    window.Window.callback([](Fl_Widget* widget, void*) { widget->hide(); });
     window.Window.set_modal();
     // Centred on the settings window.
     if (Fl_Window* owner = Fl::first_window())

@@ -12,14 +12,17 @@
 #include <FL/Fl_Window.H>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "configutil/settings_wizard.h"
 #include "configutil/utility_texts.h"
+#include "platform/fltk/callbacks.h"
 #include "platform/fltk/file_manager_window.h"
 #include "platform/fltk/fltk_text.h"
+#include "platform/fltk/hint_timer.h"
 #include "platform/fltk/keyboard_widgets.h"
 #include "platform/fltk/run_handler.h"
 
@@ -90,22 +93,15 @@ public:
     }
 
 private:
-    using Handler = void (*)(SettingsWindow&, Fl_Widget&);
-
     // Every event goes to the wizard, then the controls show its state again.
-    void On(Fl_Widget& widget, Handler handler) {
-        FHandlers.push_back({this, handler});
-        widget.callback(
-            [](Fl_Widget* source, void* data) {
-                auto* binding = static_cast<Binding*>(data);
-                RunHandler([&] { binding->Run(*binding->Window, *source); });
-                binding->Window->Refresh();
-            },
-            &FHandlers.back());
+    void On(Fl_Widget& widget, std::function<void()> handler) {
+        FCallbacks.Bind(widget, [this, handler = std::move(handler)] {
+            RunHandler(handler);
+            Refresh();
+        });
     }
 
     void Build() {
-        FHandlers.reserve(40);
         FWindow = std::make_unique<Fl_Window>(568, 409, "Zorvik Configuration");
         pcWizard = std::make_unique<KeyboardTabs>(6, 6, 556, 362);
         constexpr int top = 30, height = 338;
@@ -187,48 +183,38 @@ private:
         cmdClose = Make<Fl_Button>(482, 376, 80, 25, "Close");
         FWindow->end();
 
-        On(*chkGiftScreen, [](SettingsWindow& w, Fl_Widget&) { w.FWizard.GiftScreenClick(w.chkGiftScreen->value()); });
-        On(*txtGiftLabel, [](SettingsWindow& w, Fl_Widget&) {
-            w.FWizard.GiftLabelChange(Utf8ToUtf16(w.txtGiftLabel->value()));
+        On(*chkGiftScreen, [this] { FWizard.GiftScreenClick(chkGiftScreen->value()); });
+        On(*txtGiftLabel, [this] { FWizard.GiftLabelChange(Utf8ToUtf16(txtGiftLabel->value())); });
+        for (std::size_t tag = 0; tag < chkTags.size(); ++tag)
+            On(*chkTags[tag], [this, tag] { FWizard.TagClick(static_cast<int>(tag), chkTags[tag]->value()); });
+        On(*cmdSelAllTags, [this] { FWizard.SelectTagsClick(true); });
+        On(*cmdSelNoTags, [this] { FWizard.SelectTagsClick(false); });
+        On(*optDefaultList, [this] { FWizard.NameListTypeClick(true); });
+        On(*optCustomList, [this] { FWizard.NameListTypeClick(false); });
+        On(*lbxNames, [this] { FWizard.NamesClick(lbxNames->value() - 1); });
+        On(*cmdAddName, [this] { FWizard.AddNameClick(); });
+        On(*cmdEditName, [this] { FWizard.EditNameClick(); });
+        On(*cmdDelName, [this] { FWizard.DeleteNameClick(); });
+        On(*chkUsePrinter, [this] { FWizard.UsePrinterClick(chkUsePrinter->value()); });
+        On(*optDefaultPrinter, [this] { FWizard.PrinterChoiceClick(true); });
+        On(*optSelectedPrinter, [this] { FWizard.PrinterChoiceClick(false); });
+        On(*lbxPrinters, [this] {
+            if (lbxPrinters->value() > 0) FWizard.PrinterListClick(lbxPrinters->value() - 1);
         });
-        for (auto& box : chkTags)
-            On(*box, [](SettingsWindow& w, Fl_Widget& source) {
-                for (std::size_t tag = 0; tag < w.chkTags.size(); ++tag)
-                    if (w.chkTags[tag].get() == &source) w.FWizard.TagClick(static_cast<int>(tag), w.chkTags[tag]->value());
-            });
-        On(*cmdSelAllTags, [](SettingsWindow& w, Fl_Widget&) { w.FWizard.SelectTagsClick(true); });
-        On(*cmdSelNoTags, [](SettingsWindow& w, Fl_Widget&) { w.FWizard.SelectTagsClick(false); });
-        On(*optDefaultList, [](SettingsWindow& w, Fl_Widget&) { w.FWizard.NameListTypeClick(true); });
-        On(*optCustomList, [](SettingsWindow& w, Fl_Widget&) { w.FWizard.NameListTypeClick(false); });
-        On(*lbxNames, [](SettingsWindow& w, Fl_Widget&) { w.FWizard.NamesClick(w.lbxNames->value() - 1); });
-        On(*cmdAddName, [](SettingsWindow& w, Fl_Widget&) { w.FWizard.AddNameClick(); });
-        On(*cmdEditName, [](SettingsWindow& w, Fl_Widget&) { w.FWizard.EditNameClick(); });
-        On(*cmdDelName, [](SettingsWindow& w, Fl_Widget&) { w.FWizard.DeleteNameClick(); });
-        On(*chkUsePrinter, [](SettingsWindow& w, Fl_Widget&) { w.FWizard.UsePrinterClick(w.chkUsePrinter->value()); });
-        On(*optDefaultPrinter, [](SettingsWindow& w, Fl_Widget&) { w.FWizard.PrinterChoiceClick(true); });
-        On(*optSelectedPrinter, [](SettingsWindow& w, Fl_Widget&) { w.FWizard.PrinterChoiceClick(false); });
-        On(*lbxPrinters, [](SettingsWindow& w, Fl_Widget&) {
-            if (w.lbxPrinters->value() > 0) w.FWizard.PrinterListClick(w.lbxPrinters->value() - 1);
+        On(*cmdManage, [this] {
+            ManageConfigFiles(FWizard.Config(), false);
+            FWizard.ShowConfig();
         });
-        On(*cmdManage, [](SettingsWindow& w, Fl_Widget&) {
-            ManageConfigFiles(w.FWizard.Config(), false);
-            w.FWizard.ShowConfig();
-        });
-        On(*cmdClose, [](SettingsWindow& w, Fl_Widget&) { w.CloseRequested(); });
-        FWindow->callback([](Fl_Widget*, void* self) { static_cast<SettingsWindow*>(self)->CloseRequested(); }, this);
+        On(*cmdClose, [this] { CloseRequested(); });
+        FCallbacks.Bind(*FWindow, [this] { CloseRequested(); });
     }
 
     void CloseRequested() {
         if (FWizard.CloseQuery()) FWindow->hide();
     }
 
-    struct Binding {
-        SettingsWindow* Window;
-        Handler Run;
-    };
-
     configutil::TSettingsWizard& FWizard;
-    std::vector<Binding> FHandlers;
+    Callbacks FCallbacks;
     std::string FCaption;
     std::vector<std::u16string> FShownNames;
     // Declared in creation order; the groups own nothing here, so destruction of these
@@ -257,6 +243,7 @@ private:
 
 void RunSettingsWindow(configutil::TSettingsWizard& wizard, SingleInstance& instance) {
     UseUtilityWindowClass();
+    HideHintsAfter(wizard.View().HintVisibleMs);
     SettingsWindow window(wizard);
     window.Refresh();
     instance.SetRaiseHandler([&window] { window.Window().show(); });

@@ -194,3 +194,86 @@ TEST_F(FileManagerTest, DeleteRemovesFileAndLauncherButNotOtherFiles) {
     EXPECT_FALSE(manager.TakeListChanged());
     EXPECT_TRUE(Boxes.Boxes.Shown().empty());
 }
+
+// Fails one file operation of a rename, counted from 0, as a full disk or a refused
+// permission would; the others, and every undoing after the failure, reach the disk.
+class FailingFileOperations : public configutil::TFileOperations {
+public:
+    explicit FailingFileOperations(int failing) : FFailing(failing) {}
+    bool Move(const fs::path& from, const fs::path& to, std::string& failure) override {
+        return Allowed(failure) && TFileOperations::Move(from, to, failure);
+    }
+    bool Remove(const fs::path& file, std::string& failure) override {
+        return Allowed(failure) && TFileOperations::Remove(file, failure);
+    }
+    bool WriteLauncher(std::u16string_view name, std::string& failure) override {
+        return Allowed(failure) && TFileOperations::WriteLauncher(name, failure);
+    }
+
+private:
+    bool Allowed(std::string& failure) {
+        if (FCalls++ != FFailing) return true;
+        failure = "refused by the test";
+        return false;
+    }
+    int FCalls = 0;
+    int FFailing;
+};
+
+struct RenameStep {
+    const char* Name;
+    int Failing;                 // the operation that fails; past the last one, none does
+    const char16_t* Says;        // what the message names, when one fails
+};
+void PrintTo(const RenameStep& step, std::ostream* out) { *out << step.Name; }
+
+class RenameAllOrNothingTest : public FileManagerTest, public ::testing::WithParamInterface<RenameStep> {};
+
+// Moving the file, moving the saved game, writing the new launcher, removing the old one:
+// whichever fails, the old name's file, saved game and launcher work together as before,
+// and the parent is told what failed. When none fails, the new name has all three.
+TEST_P(RenameAllOrNothingTest, LeavesTheWholeOldConfigurationOrTheWholeNewOne) {
+    TConfig config;
+    config.GiftLabel = u"Kid's";
+    ASSERT_TRUE(TConfigFileManager().SaveConfigAs(u"Kid", config));
+    FailingFileOperations files(GetParam().Failing);
+    TConfigFileManager manager(files);
+    manager.LastLoaded = config.Name;
+    const std::string configText = ReadText(Game() / "Kid.qel");
+    Touch(Game() / "Kid.qeg", "saved");
+
+    const bool renamed = manager.RenameConfig(u"Kid", u"Zed", config);
+    const std::string kept = renamed ? "Zed" : "Kid", gone = renamed ? "Kid" : "Zed";
+    EXPECT_EQ(ReadText(Game() / (kept + ".qel")), configText);
+    EXPECT_EQ(ReadText(Game() / (kept + ".qeg")), "saved");
+    EXPECT_EQ(LauncherArgument(kept), kept);
+    EXPECT_FALSE(fs::exists(Game() / (gone + ".qel")));
+    EXPECT_FALSE(fs::exists(Game() / (gone + ".qeg")));
+    EXPECT_FALSE(fs::exists(Launcher(gone)));
+    EXPECT_EQ(manager.Items, (Items{u"Default", Utf8ToUtf16(kept)}));
+    EXPECT_EQ(config.Name, Utf8ToUtf16(kept));
+    EXPECT_EQ(manager.LastLoaded, Utf8ToUtf16(kept));
+    EXPECT_FALSE(config.IsModified());
+    EXPECT_EQ(manager.TakeListChanged(), renamed);
+
+    if (GetParam().Says == nullptr) {
+        EXPECT_TRUE(renamed);
+        EXPECT_TRUE(Boxes.Boxes.Shown().empty());
+        return;
+    }
+    EXPECT_FALSE(renamed);
+    ASSERT_EQ(Boxes.Boxes.Shown().size(), 1u);
+    const std::u16string& text = Boxes.Boxes.Shown()[0].Text;
+    EXPECT_EQ(text.rfind(u"Unable to rename configuration from \"Kid\" to \"Zed.\"\n\n", 0), 0u) << Utf16ToUtf8(text);
+    EXPECT_NE(text.find(GetParam().Says), std::u16string::npos) << Utf16ToUtf8(text);
+    EXPECT_NE(text.find(u"refused by the test"), std::u16string::npos) << Utf16ToUtf8(text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, RenameAllOrNothingTest,
+    ::testing::Values(RenameStep{"ConfigurationFile", 0, u"configuration file could not be moved"},
+                      RenameStep{"SavedGame", 1, u"saved game could not be moved"},
+                      RenameStep{"NewLauncher", 2, u"desktop shortcut could not be written"},
+                      RenameStep{"OldLauncher", 3, u"old desktop shortcut could not be removed"},
+                      RenameStep{"NoneFails", 4, nullptr}),
+    [](const ::testing::TestParamInfo<RenameStep>& info) { return std::string(info.param.Name); });

@@ -31,6 +31,7 @@ TEST_F(SettingsWizardTest, StartShowsDefaultOrItsDefaultsWhenMissing) {
     EXPECT_EQ(wizard->View().Caption, u"Quorvel! Configuration Utility - Default");
     EXPECT_EQ(wizard->View().GiftLabel, u"Merry Christmas");
     EXPECT_TRUE(Boxes.Boxes.Shown().empty());
+    EXPECT_EQ(wizard->View().HintVisibleMs, 10000);
 
     TConfig saved;
     saved.BeginWithGiftScreen = true;
@@ -144,7 +145,21 @@ TEST_F(SettingsWizardTest, WithoutPrintersThePrinterControlsAreOffFromTheStart) 
     EXPECT_TRUE(wizard.View().DefaultPrinter);
 }
 
+// Defaults that were never saved are not yet what "Default" holds: closing offers to save
+// them, and a parent who says Yes gets the file the game then reads.
+TEST_F(SettingsWizardTest, DefaultsOfAMissingDefaultAreOfferedForSavingOnClose) {
+    auto wizard = MakeWizard();
+    wizard->Start();
+    EXPECT_TRUE(Config.IsModified());
+    Boxes.Boxes.QueueAnswer(MessageAnswer::Yes);
+    EXPECT_TRUE(wizard->CloseQuery());
+    ASSERT_EQ(Boxes.Boxes.Shown().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes.Shown()[0].Text, u"Save changes to config \"Default\"?");
+    EXPECT_TRUE(TConfig::ConfigExists(u"Default"));
+}
+
 TEST_F(SettingsWizardTest, ClosingOffersToSaveChanges) {
+    ASSERT_TRUE(TConfig().SaveToFile(u"Default"));
     auto wizard = MakeWizard();
     wizard->Start();
     EXPECT_TRUE(wizard->CloseQuery());  // nothing changed: no question
@@ -159,7 +174,9 @@ TEST_F(SettingsWizardTest, ClosingOffersToSaveChanges) {
     EXPECT_FALSE(wizard->CloseQuery());
     Boxes.Boxes.QueueAnswer(MessageAnswer::No);
     EXPECT_TRUE(wizard->CloseQuery());
-    EXPECT_FALSE(TConfig::ConfigExists(u"Default"));
+    TConfig unchanged;
+    ASSERT_TRUE(unchanged.LoadFromFile(u"Default"));
+    EXPECT_EQ(unchanged.GiftLabel, u"Merry Christmas");
 
     Boxes.Boxes.QueueAnswer(MessageAnswer::Yes);
     EXPECT_TRUE(wizard->CloseQuery());

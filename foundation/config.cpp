@@ -128,12 +128,9 @@ bool TConfig::SaveToFile(std::u16string_view name) {
         TMemoryStream bytes;
         WriteToStream(bytes);
         WriteFileAtomically(path, bytes.Bytes());
-    } catch (const std::exception& error) {
-        // The cause and the path after the usual words, so a parent can mend a missing or
-        // read-only game folder.
+    } catch (const std::exception&) {
         ShowInfo(u"Writing Config", u"An error was encountered while writing the \"" + std::u16string(name) +
-                                        u"\" configuration file. The file is probably invalid.\n\n" +
-                                        Utf8ToUtf16(error.what()));
+                                        u"\" configuration file. The file is probably invalid.");
         return false;
     }
     TakeSnapshot();

@@ -112,19 +112,18 @@ void TAC8ImageData::FillRect(const TRect& rect, std::uint8_t colour) {
 }
 
 void TAC8ImageData::FrameRect(const TRect& rect, std::uint8_t colour) {
-    TRect given = rect;
-    if (given.Right < given.Left) std::swap(given.Left, given.Right);
-    if (given.Bottom < given.Top) std::swap(given.Top, given.Bottom);
-    const TRect r = ClipForDrawing(given);
+    const TRect r = ClipForDrawing(rect);
     BeginChange(r);
     if (!IsRectEmpty(r)) {
-        // An edge that clipping cut away belongs to a part of the frame that is not shown.
-        const bool leftEdge = r.Left == given.Left;
-        const bool rightEdge = r.Right == given.Right;
+        // An edge that clipping cut away belongs to a part of the frame that is not shown. The
+        // edges are tested against the rectangle as given, so a reversed one draws only the
+        // rows at its own Top and Bottom - 1 that lie in the normalised area, and no side.
+        const bool leftEdge = r.Left == rect.Left;
+        const bool rightEdge = r.Right == rect.Right;
         std::uint8_t* row = StartLine(r.Left, r.Top);
         const auto width = static_cast<std::size_t>(r.Right - r.Left);
         for (std::int32_t y = r.Top; y < r.Bottom; ++y, row -= FRowStride) {
-            if (y == given.Top || y == given.Bottom - 1) {
+            if (y == rect.Top || y == rect.Bottom - 1) {
                 std::memset(row, colour, width);
             } else {
                 if (leftEdge) row[0] = colour;

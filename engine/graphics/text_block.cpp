@@ -185,13 +185,10 @@ TTextLayout TTextBlock::Layout(TAC8ImageData* surface, const TRect& rect, bool r
             // Anything but a space stops the line once the pen is past the right edge.
             const bool hyphenChosen = haveCandidate && candidate.Kind == TBreakKind::Hyphen;
             bool stop = pen + (hyphenChosen ? dash : 0) > inner.Right;
-            // The digit-wide space is a character as wide as "0": it may not carry the pen past
-            // the edge either, or a right-aligned or centred line would start left of it.
-            std::int32_t width = 0;
-            if (item.What == TTextItem::Char) width = CharWidth(*FCurrentFont, item.Character);
-            if (item.What == TTextItem::DigitWideSpace) width = CharWidth(*FCurrentFont, u'0');
-            const bool hasWidth = item.What == TTextItem::Char || item.What == TTextItem::DigitWideSpace;
-            if (hasWidth && pen + width > inner.Right) stop = true;
+            // Only a character's own width stops the line before it; the digit-wide space, like
+            // a tab or a one-pixel advance, moves the pen and may carry it past the edge.
+            const std::int32_t width = item.What == TTextItem::Char ? CharWidth(*FCurrentFont, item.Character) : 0;
+            if (item.What == TTextItem::Char && pen + width > inner.Right) stop = true;
             if (stop) {
                 if (haveCandidate) {
                     line = candidate;
@@ -220,7 +217,7 @@ TTextLayout TTextBlock::Layout(TAC8ImageData* surface, const TRect& rect, bool r
                     pen = inner.Right + 1;
                 }
                 break;
-            case TTextItem::DigitWideSpace: pen += width; break;
+            case TTextItem::DigitWideSpace: pen += CharWidth(*FCurrentFont, u'0'); break;
             case TTextItem::TabTo: pen = inner.Left + item.Amount; break;
             case TTextItem::Advance: pen += item.Amount; break;
             case TTextItem::FontSwitch: FCurrentFont = item.Font; break;

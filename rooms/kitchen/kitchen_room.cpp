@@ -476,8 +476,9 @@ void TKitchenRoom::OvenStepOnce() {
     if (FOvenStep > 14) {
         FOvenBusy = false;
         FOvenStep = 0;
-        if (THitBox* box = FindHitBox(kitchen_words::kOvenBox))
-            box->SetEnabled(TrayHoldsCookie(FMachineTray) && !FTrayInOven);
+        // The kitchen is left for the tray room by now; its next entry takes the tray out and
+        // sets the box by what the machine tray then holds.
+        if (THitBox* box = FindHitBox(kitchen_words::kOvenBox)) box->SetEnabled(true);
         return;
     }
     AddTimer(TTimerCode::Cook, delay);

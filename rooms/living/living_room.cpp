@@ -275,7 +275,8 @@ void TLivingRoom::RunScript(const std::string& script, const std::string& sender
     } else if (sender == words::kScrollLeft || sender == words::kScrollRight) {
         Scroll(script, sender);
     } else if (sender == words::kSnap) {
-        if (SnapHouseTree(World())) RunScript("", std::string(room_words::kSnapFlash));
+        SnapHouseTree(World());
+        RunScript("", std::string(room_words::kSnapFlash));
     } else if (script == words::kRadio) {
         FRadioMode = static_cast<std::uint8_t>((FRadioMode + 1) % 3);
         RedrawRadio();

@@ -27,7 +27,7 @@ public:
     void DrawOverlays(TAC8ImageData* view) override;
     void ReleaseGraphics(bool final) override;
 
-    int CurrentPuzzleNumber() const override { return FMachine - 1; }
+    int CurrentPuzzleNumber() const override { return FMachine; }
 
     TPuzzle& Puzzle(int size) { return *FPuzzles.at(static_cast<std::size_t>(size - 2)); }
     TPuzzle& Current() { return Puzzle(FMachine); }

@@ -7,5 +7,5 @@ int CurrentPuzzleNumber(const TRoomWorld& world) {
     const auto* puzzles = dynamic_cast<const TCurrentPuzzleAnswer*>(world.FindRoom("PUZZLE"));
     if (puzzles == nullptr) return 0;
     const int number = puzzles->CurrentPuzzleNumber();
-    return number >= 0 && number <= 3 ? number : 0;
+    return number >= 2 && number <= 4 ? number : 0;
 }

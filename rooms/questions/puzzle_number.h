@@ -1,6 +1,6 @@
 #pragma once
 // The puzzle room's "current-puzzle number", which the workshop's work table and the doll
-// room's stage show: the size of the puzzle on the machine minus 1 (1 to 3), 0 with none.
+// room's stage show: the size of the puzzle on the machine (2 to 4), 0 with none.
 class TRoomWorld;
 
 class TCurrentPuzzleAnswer {
@@ -9,5 +9,5 @@ public:
     virtual int CurrentPuzzleNumber() const = 0;
 };
 
-// 0 while the house has no puzzle room "PUZZLE"; the answer is kept within 0 to 3.
+// 0 while the house has no puzzle room "PUZZLE"; an answer that is no size is taken as 0.
 int CurrentPuzzleNumber(const TRoomWorld& world);

@@ -24,6 +24,7 @@ TAC8ImageData& TTrainPictures::Get(std::unique_ptr<THotImage>& slot, const char*
 TAC8ImageData& TTrainPictures::Track() { return Get(FTrack, "track"); }
 TAC8ImageData& TTrainPictures::Palette() { return Get(FPalette, "trackpal"); }
 TAC8ImageData& TTrainPictures::Table() { return Get(FTable, "trainbg"); }
+TAC8ImageData& TTrainPictures::Snapshot() { return Get(FSnapshot, "trains"); }
 TAC8ImageData& TTrainPictures::Ground() { return Get(FGround, "terrain2"); }
 TAC8ImageData& TTrainPictures::Sprite(int record) {
     const std::size_t i = static_cast<std::size_t>((record - 1) & 3);
@@ -35,7 +36,7 @@ TAC8ImageData& TTrainPictures::Scenery(int page) {
 }
 
 void TTrainPictures::Release() {
-    for (auto* slot : {&FTrack, &FPalette, &FTable, &FGround})
+    for (auto* slot : {&FTrack, &FPalette, &FTable, &FSnapshot, &FGround})
         if (*slot) (*slot)->Release();
     for (auto& slot : FSprites)
         if (slot) slot->Release();

@@ -23,6 +23,7 @@ public:
     TAC8ImageData& Track();      // pieces in 75-px cells, the switch levers, the cursor frame
     TAC8ImageData& Palette();    // the two palette pages
     TAC8ImageData& Table();      // the bare table
+    TAC8ImageData& Snapshot();   // the picture the album's photo of the table is drawn on
     TAC8ImageData& Ground();     // ground tiles, 3 x 6 cells of 75 px
     // Records 1, 2 the engines, 3, 4 their cars.
     TAC8ImageData& Sprite(int record);
@@ -37,7 +38,7 @@ private:
 
     TAC8Library* FLibrary;
     bool FPrivate;
-    std::unique_ptr<THotImage> FTrack, FPalette, FTable, FGround;
+    std::unique_ptr<THotImage> FTrack, FPalette, FTable, FSnapshot, FGround;
     std::array<std::unique_ptr<THotImage>, 4> FSprites;
     std::array<std::unique_ptr<THotImage>, 2> FScenery;
 };

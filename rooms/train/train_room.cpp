@@ -174,8 +174,7 @@ void TTrainRoom::ResetLayout() {
         SendTrain(engine, FLayout.Record(engine).State == kInWorkshop ? kInWorkshop : kOnShelf, true);
     FLayout.ForgetCrashWhenNoneCrashed();
     FPlacing = 0;
-    // Only the room shown plays its sounds: after a WRAP the wrapping table is shown already.
-    if (IsOnScreen()) UpdateRunningSound();
+    UpdateRunningSound();
     if (TFrameSet* palette = FrameSets().FindFrameSet(kPaletteSwitch)) palette->CurrentFrame = 0;
     FSelected = TPoint{0, 0};
 }
@@ -536,7 +535,6 @@ bool TTrainRoom::LayoutEvent(TControlBox& box, TControlEventKind kind) {
             for (std::int32_t dx = -1; dx <= 1; ++dx)
                 for (std::int32_t dy = -1; dy <= 1; ++dy)
                     if (dx != 0 || dy != 0) RedrawTile(FCursor.X + dx, FCursor.Y + dy);
-            FLeverHover = LeverUnder(inTile);
         }
     }
     RedrawTile(FCursor.X, FCursor.Y);

@@ -1,7 +1,6 @@
 #include "rooms/train/train_set.h"
 
 #include "engine/graphics/ac8_image_data.h"
-#include "engine/graphics/hot_image.h"
 #include "foundation/stream_values.h"
 #include "rooms/train/train_layout.h"
 #include "rooms/train/train_pictures.h"
@@ -95,13 +94,10 @@ void WriteTrainSet(const TTrainSet& set, TStream& s) {
 }
 
 void DrawTrainSet(const TTrainSet& set, TAC8ImageData& image, const TRect& rect, TAC8Library* library) {
-    // The pictures and the work picture are the drawing's own and go with it, also when a
-    // drawing fails.
+    // The pictures, the work picture among them, are the drawing's own copies and go with it,
+    // also when a drawing fails.
     TTrainPictures pictures(library, true);
-    const auto work = THotImage::CreateBlank(kTrainFullSize.Width, kTrainFullSize.Height, library);
-    TAC8ImageData& trains = work->Image();
-    trains.SetTransparency(0, false);
-    trains.Blit(TPoint{0, 0}, pictures.Table(), MakeBounds(0, 0, kTrainFullSize.Width, kTrainFullSize.Height));
+    TAC8ImageData& trains = pictures.Snapshot();
     for (std::int32_t x = 0; x < kLayoutColumns; ++x)
         for (std::int32_t y = 0; y < kLayoutRows; ++y) DrawTrainCell(trains, pictures, set.Cells, x, y);
     for (int n = 4; n >= 1; --n) {

@@ -281,18 +281,18 @@ int TWorkshopRoom::ToyOfBox(const THitBox& box) const {
 
 void TWorkshopRoom::ShowToyFrame(int toy, std::int16_t frame) { ShowFrame(*Toy(toy).FrameSet, frame); }
 
-// A toy's animation timer runs only while the room is on screen: the end of a song reaches
-// the workshop wherever the child is.
+// The end of a song reaches the workshop wherever the child is: a timer queued then waits
+// until the next visit, whose shelves have already taken the mended toy away.
 void TWorkshopRoom::SetToyRunning(int toy) {
     Toy(toy).WindingDown = false;
     RemoveTimer(AnimateTimer(toy));
-    if (IsOnScreen()) AddTimer(AnimateTimer(toy), Facts(toy).AnimationTicks);
+    AddTimer(AnimateTimer(toy), Facts(toy).AnimationTicks);
 }
 
 void TWorkshopRoom::SetToyWindingDown(int toy) {
     Toy(toy).WindingDown = true;
     RemoveTimer(AnimateTimer(toy));
-    if (IsOnScreen()) AddTimer(AnimateTimer(toy), Facts(toy).AnimationTicks);
+    AddTimer(AnimateTimer(toy), Facts(toy).AnimationTicks);
 }
 
 void TWorkshopRoom::ToyClicked(int toy) {

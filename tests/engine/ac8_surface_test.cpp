@@ -106,10 +106,17 @@ TEST(AC8Surface, FrameRectDrawsOnlyTheEdgesThatSurviveClipping) {
     EXPECT_EQ(p.At(10, 0), 0);
     EXPECT_EQ(p.At(0, 5), 0);
 
-    // Reversed corners give the same frame.
+    // Reversed corners: the sides' Left and Right do not survive normalising, so no side is
+    // drawn; only the rows at the given Top and Bottom - 1 that lie inside are.
     TestSurface t(12, 6);
-    t->FrameRect({10, 5, -2, 0}, 1);
-    EXPECT_EQ(Read(*t), p);
+    t->FrameRect({10, 0, 2, 5}, 1);
+    Picture rows{12, 6, std::vector<std::uint8_t>(72, 0)};
+    for (int x = 2; x < 10; ++x) rows.At(x, 0) = rows.At(x, 4) = 1;
+    EXPECT_EQ(Read(*t), rows);
+    TestSurface u(12, 6);
+    u->FrameRect({10, 5, -2, 0}, 1);
+    EXPECT_EQ(Read(*u), (Picture{12, 6, std::vector<std::uint8_t>(72, 0)}));
+    EXPECT_EQ(DamageOf(*u), (std::vector<TRect>{{0, 0, 10, 5}}));
 }
 
 TEST(AC8Surface, DrawingWhollyClippedChangesNoPixel) {

@@ -90,13 +90,12 @@ TEST_F(TextBlockDrawingTest, Alignments) {
     EXPECT_EQ(GlyphsOnRow(*Target, 0), (std::vector<TDrawnGlyph>{{44, 'a', 4}, {50, 'b', 4}}));
 }
 
-TEST_F(TextBlockDrawingTest, ARightAlignedLineEndingInDigitWideSpacesStaysInItsRectangle) {
-    Block->Alignment = TTextAlign::Right;
-    // "abc" and a digit-wide space would be 24 wide in a rectangle of 20.
+TEST_F(TextBlockDrawingTest, ADigitWideSpacePastTheEdgeDoesNotBreakTheLine) {
+    // "abc" and a digit-wide space are 24 wide in a rectangle of 20: the space only moves the
+    // pen, and the letters all fit, so they stay on one line.
     Block->Draw(Target, TRect{10, 0, 30, 60}, true, u"abc\x01");
-    const std::vector<TDrawnGlyph> glyphs = GlyphsOnRow(*Target, 0);
-    ASSERT_FALSE(glyphs.empty());
-    EXPECT_GE(glyphs.front().X, 10);
+    EXPECT_EQ(GlyphsOnRow(*Target, 0), (std::vector<TDrawnGlyph>{{10, 'a', 4}, {16, 'b', 4}, {22, 'c', 4}}));
+    EXPECT_TRUE(GlyphsOnRow(*Target, 13).empty());
     for (std::int32_t y = 0; y < 60; ++y)
         for (std::int32_t x = 0; x < Target->Width(); ++x)
             if (x < 10 || x >= 30) {

@@ -252,12 +252,9 @@ TEST_F(ConfigFileTest, FailedSaveKeepsTheOldFileReportsAndTakesNoSnapshot) {
     std::filesystem::create_directory(GameFolder() / "Blocked.qel" / "inside");
     EXPECT_FALSE(config.SaveToFile(u"Blocked"));
     ASSERT_EQ(Boxes.Boxes.Shown().size(), 1u);
-    // The usual words, then the path and the system's reason.
-    const std::string text = Utf16ToUtf8(Boxes.Boxes.Shown()[0].Text);
-    EXPECT_EQ(text.rfind("An error was encountered while writing the \"Blocked\" configuration file. The file is "
-                         "probably invalid.\n\n", 0), 0u) << text;
-    EXPECT_NE(text.find((GameFolder() / "Blocked.qel").string()), std::string::npos) << text;
-    EXPECT_NE(text.find("directory"), std::string::npos) << text;
+    EXPECT_EQ(Boxes.Boxes.Shown()[0].Caption, u"Writing Config");
+    EXPECT_EQ(Boxes.Boxes.Shown()[0].Text, u"An error was encountered while writing the \"Blocked\" configuration "
+                                           u"file. The file is probably invalid.");
     EXPECT_TRUE(config.IsModified());
     EXPECT_TRUE(std::filesystem::is_directory(GameFolder() / "Blocked.qel" / "inside"));
     EXPECT_EQ(TempFolder::Read(GameFolder() / "Kid.qel"), before);
@@ -284,14 +281,13 @@ TEST_F(ConfigFileTest, ASaveRefusedAtAnyStepKeepsTheOldFile) {
     EXPECT_NE(TempFolder::Read(GameFolder() / "Kid.qel"), before);
 }
 
-TEST_F(ConfigFileTest, SaveIntoAMissingGameFolderNamesTheFileAndTheCause) {
+TEST_F(ConfigFileTest, SaveIntoAMissingGameFolderFailsWithTheUsualWords) {
     std::filesystem::remove_all(GameFolder());
     TConfig config;
     EXPECT_FALSE(config.SaveToFile(u"Kid"));
     ASSERT_EQ(Boxes.Boxes.Shown().size(), 1u);
-    const std::string text = Utf16ToUtf8(Boxes.Boxes.Shown()[0].Text);
-    EXPECT_NE(text.find((GameFolder() / "Kid.qel").string()), std::string::npos) << text;
-    EXPECT_NE(text.find("No such file or directory"), std::string::npos) << text;
+    EXPECT_EQ(Boxes.Boxes.Shown()[0].Text,
+              u"An error was encountered while writing the \"Kid\" configuration file. The file is probably invalid.");
 }
 
 TEST_F(ConfigFileTest, TheLongestValidNameSavesAndLoads) {

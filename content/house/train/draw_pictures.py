@@ -317,6 +317,12 @@ def draw_table():
     return svg(396, 320, table_body(), "the bare train table; tile (x, y) at (10 + 75x, 9 + 75y)")
 
 
+def draw_snapshot_ground():
+    # The album's photo of the table is drawn on a copy of this: its tiles cover the middle,
+    # so what shows is the table's rim, the same as in the room.
+    return svg(396, 320, table_body(), "the album snapshot's work picture: the table round its 5 x 4 tiles")
+
+
 # ---------------------------------------------------------------------------------------
 # Engines and cars seen from above, the front towards the direction. Direction d faces
 # (sin a, cos a) on the screen with a = d * 11.25 degrees (0 down, 8 right); directions 0 to
@@ -515,6 +521,7 @@ write("terrain2.svg", draw_terrain())
 write("tr_xtra1.svg", draw_scenery(1))
 write("tr_xtra2.svg", draw_scenery(2))
 write("trainbg.svg", draw_table())
+write("trains.svg", draw_snapshot_ground())
 write("trackpal.svg", draw_palette())
 write("trainrm.svg", draw_room())
 write("palswtch.svg", draw_page_switch())

@@ -326,14 +326,14 @@ TEST_F(DollHouse, TheShelfShowsThePuzzleOnTheMachineWithItsProgressBar) {
         while (height < 20 && Game->ViewPixel(10, 257 + height) == 181 && Game->ViewPixel(13, 257 + height) == 181) ++height;
         return height;
     };
-    // The puzzle's size less one is its number; the bar marks the bigger two.
+    // The puzzle's size is its number; the bar marks the smaller two.
     const struct {
         std::uint8_t Size;
         int Bar;
-    } cases[] = {{2, 0}, {3, 11}, {4, 4}};
+    } cases[] = {{2, 11}, {3, 4}, {4, 0}};
     for (const auto& c : cases) {
         PutOnMachine(*Game, puzzles, c.Size);
-        ASSERT_EQ(CurrentPuzzleNumber(Game->World()), c.Size - 1);
+        ASSERT_EQ(CurrentPuzzleNumber(Game->World()), c.Size);
         Game->World().GoRoom("TREE");
         Game->World().GoRoom("DOLLS");
         Game->Tick(1);

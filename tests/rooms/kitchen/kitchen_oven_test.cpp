@@ -66,6 +66,7 @@ TEST_F(Oven, TheOvenScrollsToItselfAndBakesInItsStepsIntoTheTrayRoom) {
     EXPECT_TRUE(HeardWave(kWaveBaked));
     EXPECT_FALSE(k.OvenBusy());
     EXPECT_EQ(k.OvenStep(), 0);
+    EXPECT_TRUE(k.FindHitBox("#223OVN")->IsEnabled()) << "the oven is free again";
     EXPECT_TRUE(RoomFlag(kRoomSnapEnabled));
     EXPECT_TRUE(RoomFlag(kRoomWrapEnabled));
     EXPECT_EQ(Shown(), "");
@@ -81,6 +82,7 @@ TEST_F(Oven, TheOvenScrollsToItselfAndBakesInItsStepsIntoTheTrayRoom) {
     EXPECT_EQ(k.CoolingTray()[0], (TCookieSlot{1, 3, 2, 1}));
     EXPECT_EQ(k.CoolingTray()[3], (TCookieSlot{4, 4, 5, 1}));
     EXPECT_FALSE(TrayHoldsCookie(k.MachineTray()));
+    EXPECT_FALSE(Enabled("#223OVN")) << "nothing left to bake";
     EXPECT_NE(k.CoolingPicture(1), nullptr);
     EXPECT_TRUE(Enabled("#072C1"));
     EXPECT_TRUE(Enabled("#125C4"));

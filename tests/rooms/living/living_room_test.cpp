@@ -3,6 +3,9 @@
 // the host's gift and the help pages.
 #include "tests/rooms/living/living_game.h"
 
+#include <memory>
+#include <type_traits>
+
 #include "foundation/stream.h"
 #include "rooms/album/album_room.h"
 #include "rooms/tree/tree_room.h"
@@ -124,6 +127,21 @@ TEST_F(LivingRoom, TheTreeOfTheTreeRoomStandsHereAndItsPhotoGoesIntoTheAlbum) {
     Restart();
     ASSERT_EQ(Album().Count(), 1);
     EXPECT_EQ(Album().Entry(1)->Kind, kTreeSnapshotKind);
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(LivingRoom, TheCameraFlashesAlsoInAHouseWithoutATreeRoom) {
+    StartGame();
+    auto& rooms = const_cast<std::remove_cvref_t<decltype(Game->World().Rooms())>&>(Game->World().Rooms());
+    const std::unique_ptr<TVekNode> tree = rooms.Remove(Game->World().FindRoom("TREE"));
+    ASSERT_NE(tree, nullptr);
+    Go("BED");
+    Go("LIVING");
+    Game->PressAction(1);
+    EXPECT_TRUE(Living().IsBlanked());
+    EXPECT_EQ(Album().Count(), 0) << "no tree, no photo";
+    Game->Tick(12);
+    EXPECT_FALSE(Living().IsBlanked());
     EXPECT_EQ(Shown(), "");
 }
 

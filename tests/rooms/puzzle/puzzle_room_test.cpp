@@ -41,7 +41,7 @@ TEST_F(PuzzleRoomPlay, EachVisitStartsCoveredAndTheCoverLiftsOnAClick) {
     EXPECT_EQ(Room().Machine(), 2);
     EXPECT_EQ(Room().LeftShelf(), 3);
     EXPECT_EQ(Room().RightShelf(), 4);
-    EXPECT_EQ(CurrentPuzzleNumber(Game->World()), 1);
+    EXPECT_EQ(CurrentPuzzleNumber(Game->World()), 2);
     for (int c = 1; c <= 4; ++c)
         for (int r = 1; r <= 4; ++r) EXPECT_FALSE(Enabled(Block(c, r)));
     for (const char* box : {"FCLS", "TCLS", "LEVER"}) EXPECT_FALSE(Enabled(box)) << box;
@@ -227,7 +227,7 @@ TEST_F(PuzzleRoomPlay, EachPuzzleScrambledTurnedToSolvedAndClosedShowsItsPicture
         Game->Click("TCLS");
         EXPECT_FALSE(Current().Closed());
         EXPECT_FALSE(Current().SolvedShown());
-        EXPECT_EQ(CurrentPuzzleNumber(Game->World()), size - 1);
+        EXPECT_EQ(CurrentPuzzleNumber(Game->World()), size);
     }
     EXPECT_EQ(Shown(), "");
 }
@@ -269,7 +269,7 @@ TEST_F(PuzzleRoomPlay, TheShelvesSwapTheirPuzzleOntoTheMachine) {
     Game->Click("RPUZ");
     EXPECT_EQ(Room().Machine(), 4);
     EXPECT_EQ(Room().RightShelf(), 3);
-    EXPECT_EQ(CurrentPuzzleNumber(Game->World()), 3);
+    EXPECT_EQ(CurrentPuzzleNumber(Game->World()), 4);
     EXPECT_TRUE(Enabled("44"));
     EXPECT_EQ(Room().FindHitBox("44")->Rect, (TRect{316, 243, 376, 303}));
     EXPECT_EQ(Game->Window().BusyCursor, false) << "the hourglass is over";

@@ -2,6 +2,8 @@
 // a restart), its stream byte for byte, and the layout given to the wrapping table.
 #include "tests/rooms/train/train_game.h"
 
+#include "engine/graphics/ac8_image_data.h"
+#include "engine/graphics/hot_image.h"
 #include "foundation/vek_exception.h"
 #include "rooms/album/album_room.h"
 #include "rooms/album/snapshot_kinds.h"
@@ -71,6 +73,28 @@ TEST_F(TrainInTheAlbum, ASnapOfTheTableIsAnAlbumPictureThatDrawsPrintsAndStays) 
     EXPECT_EQ(Album().Entry(1)->Kind, kTrainSnapshotKind);
     EXPECT_EQ(SnapshotStream(*Album().Entry(1)), snapped);
     EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(TrainInTheAlbum, ThePhotoIsDrawnOnAPrivateCopyOfItsWorkPicture) {
+    BuildAndRun();
+    TAC8Library* library = Game->World().GetImageLibrary();
+    THotImage work(AC8ImageName("trains"), false, library);
+    TAC8ImageData& shared = work.Image();
+    shared.FillRect(MakeBounds(0, 0, 4, 4), 200);  // a mark on the rim, where no tile lies
+    std::vector<std::uint8_t> before;
+    for (std::int32_t y = 0; y < shared.Height(); ++y)
+        for (std::int32_t x = 0; x < shared.Width(); ++x) before.push_back(shared.GetPixel({x, y}));
+
+    const auto photo = THotImage::CreateBlank(kTrainFullSize.Width, kTrainFullSize.Height, library);
+    DrawTrainSet(*MakeTrainSet(Layout()), photo->Image(), MakeBounds(0, 0, kTrainFullSize.Width, kTrainFullSize.Height), library);
+    EXPECT_EQ(photo->Image().GetPixel({1, 1}), 200) << "the rim is the work picture's";
+
+    // The tiles and trains went into the copy: the library's picture is as it was, for the
+    // next photo.
+    std::vector<std::uint8_t> after;
+    for (std::int32_t y = 0; y < shared.Height(); ++y)
+        for (std::int32_t x = 0; x < shared.Width(); ++x) after.push_back(shared.GetPixel({x, y}));
+    EXPECT_TRUE(after == before);
 }
 
 TEST_F(TrainInTheAlbum, TheStreamIsTheClassIdThenTwentyCellsThenFourEntries) {

@@ -107,6 +107,21 @@ TEST_F(TrainGame, TheSwitchLeverFlipsTheSwitchAndWithShiftMakesItSpringOrNot) {
     ClickTile(2, 1, 4, 4);
     EXPECT_EQ(Cell(2, 1).Column, 2);
     EXPECT_EQ(Cell(2, 1).Row, 0);
+
+    // A switch laid with the mouse where its lever comes is framed as a lever from the mouse's
+    // next event on; the press that laid it showed the cursor frame over a tile without one.
+    PickOnce(0, 4);
+    const TPoint lever = TilePoint(3, 2, 37, 37);
+    const TPoint edge = TilePoint(3, 2, 17, 30);
+    Game->MouseMove(lever);
+    Game->MouseDown(lever);
+    ASSERT_TRUE(Cell(3, 2).IsSwitch());
+    EXPECT_FALSE(Room().LeverHover());
+    EXPECT_NE(Game->ViewPixel(edge.X, edge.Y), 57);
+    Game->MouseUp(lever);
+    EXPECT_TRUE(Room().LeverHover());
+    EXPECT_EQ(Game->ViewPixel(edge.X, edge.Y), 57);
+    EXPECT_EQ(Cell(3, 2).Setting, 0) << "laying is not throwing";
 }
 
 TEST_F(TrainGame, AnEngineIsPlacedOnTrackOnlyAndATileUnderATrainStaysAsItIs) {

@@ -134,11 +134,19 @@ TEST_F(WorkshopRepairs, TheToyWhoseSongPlaysStaysOnItsShelfAndRunsAgainOnTheNext
     EXPECT_TRUE(ToyShown(9));
     Game->Tick(10);
     EXPECT_EQ(ToyFrame(9), 1) << "running again";
+    // The song ends while the child is elsewhere: the toy winds down, its timer waiting for
+    // the next visit, which takes the toy away before the timer comes.
+    Enter("BED");
     Game->EndSong();
     Game->Tick();
-    Enter("BED");
+    EXPECT_TRUE(Shop().ToyWindingDown(9));
+    EXPECT_NE(Shop().FindTimer(static_cast<std::uint8_t>(TimerCodeValue(TTimerCode::AnimateFirst) + 8)), nullptr);
     Enter("WORKSHOP");
     EXPECT_NE(Shop().ShelfToy(5), 9) << "taken away once its song is over";
+    Game->Tick(30);
+    EXPECT_FALSE(ToyShown(9));
+    EXPECT_NE(Shop().ShelfToy(5), 9);
+    EXPECT_EQ(Shown(), "");
 }
 
 // The test house's sounds are a few samples long, so the radio's tune ends within a tick:

@@ -6,7 +6,7 @@
 
 #include "shell/game_loaders.h"
 #include "shell/room.h"
-#include "shell/saved_game.h"
+#include "foundation/config.h"
 #include "tests/support/headless_main_window.h"
 
 namespace {
@@ -52,7 +52,7 @@ void StartToFirstRoomWithTheWholeGame(benchmark::State& state) {
     const std::filesystem::path dat = game.Folder.Path() / "dat";
     std::filesystem::remove_all(dat);
     std::filesystem::copy(ZORVIK_BUILT_DAT, dat, std::filesystem::copy_options::recursive);
-    std::filesystem::copy_file(ZORVIK_HOUSE_SAVED_GAME, SavedGamePath(u"Default"),
+    std::filesystem::copy_file(ZORVIK_HOUSE_SAVED_GAME, TConfig::SavedGamePath(u"Default"),
                                std::filesystem::copy_options::overwrite_existing);
     TFormQEServices services = game.Services();
     UseGameLoaders(services);

@@ -57,7 +57,12 @@ std::string GameFilePath(std::u16string_view name, const char* extension) {
 
 std::string TConfig::ConfigPath(std::u16string_view name) { return GameFilePath(name, ".qel"); }
 
-std::string TConfig::SavedGamePath(std::u16string_view name) { return GameFilePath(name, ".qeg"); }
+// Without a game folder the name would be taken from wherever the program happens to run:
+// the game would read and write, and the utility move, a file nobody meant.
+std::string TConfig::SavedGamePath(std::u16string_view name) {
+    if (Folders().GameFolder.empty()) return {};
+    return GameFilePath(name, ".qeg");
+}
 
 bool TConfig::ConfigExists(std::u16string_view name) {
     const std::string path = ConfigPath(name);

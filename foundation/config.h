@@ -32,8 +32,9 @@ public:
     // one returned. An invalid name (IsValidConfigName) has no path: empty text.
     static std::string ConfigPath(std::u16string_view name);
     static bool ConfigExists(std::u16string_view name);
-    // Path of the child's saved game: the same stem as ConfigPath with ".qeg", so "Kid" and
-    // "Kid.2" keep separate games and letter case never splits one child's game.
+    // Path of the child's saved game, for the game and the utility alike: the same stem as
+    // ConfigPath with ".qeg", so "Kid" and "Kid.2" keep separate games and letter case never
+    // splits one child's game. Empty for an invalid name and when there is no game folder.
     static std::string SavedGamePath(std::u16string_view name);
 
     // Reads the file of `name` (or of Name when `name` is empty). False when the file is

@@ -1,7 +1,8 @@
 #pragma once
 // Saving a file the user cares about: the new contents go to a temporary file in the same
 // folder, reach the disk, and only then take the old file's name, so a failure at any point
-// leaves the previous file as it was.
+// leaves the previous file as it was. Moving a file the user cares about aside under a new
+// name, which never replaces another.
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -18,6 +19,16 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::span<const std:
 // left by a program killed half-way) from the folder, except those of a process that still
 // runs and may be writing. Returns how many were removed.
 int RemoveLeftoverReplaceFiles(const std::filesystem::path& folder);
+
+// Gives the file (or folder) `from` the name `to` in the same file system, never replacing
+// anything already called `to`, not even something that appears there while the move runs.
+enum class MoveOutcome {
+    Moved,
+    NameTaken,  // something is called `to`; `from` is as it was
+    Failed      // the system refused; `from` is as it was and `error` says why
+};
+MoveOutcome MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                                 std::string& error);
 
 // For tests of failed saves, which cannot rely on permissions (root may write anywhere): the
 // next replaces fail at this step as if the system had refused it, until set back to None.

@@ -137,8 +137,14 @@ bool TFormQE::Create() {
         return true;
     } catch (...) {
         // Whatever failed (a damaged file, a missing picture, memory), the child sees the
-        // game's own start-up message, never a silent end.
-        ShowInfo(kApplicationTitle, StartupProblemText(PlainErrorText(std::current_exception())));
+        // game's own start-up message, never a silent end, and only that one: what became
+        // of the saved game is said in it, and the world's end adds no box of its own.
+        std::u16string text = StartupProblemText(PlainErrorText(std::current_exception()));
+        if (FWorld) {
+            const std::u16string savedGame = FWorld->EndAfterFailedStart();
+            if (!savedGame.empty()) text += u"\r\n\r\n" + savedGame;
+        }
+        ShowInfo(kApplicationTitle, text);
         return false;
     }
 }

@@ -58,8 +58,7 @@ TWorld::~TWorld() {
         FCurrentRoom = nullptr;
     }
     try {
-        if (FSaveOnEnd) SaveGame();
-        else ReportKeptSavedGame();
+        FSavedGame.End();
     } catch (...) {
     }
     FCapturedBox = nullptr;
@@ -118,6 +117,7 @@ void TWorld::Begin() {
         name = kWelcomePage;
     }
     GoRoom(name);
+    FSavedGame.ShowStartNotice();
 }
 
 // --- Navigation ---

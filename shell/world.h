@@ -15,6 +15,7 @@
 #include "foundation/id_list.h"
 #include "hit_box.h"
 #include "room_world.h"
+#include "saved_game_store.h"
 #include "world_room_stack.h"
 #include "world_view.h"
 #include "world_window.h"
@@ -42,15 +43,6 @@ inline constexpr std::uint16_t kWorldActive = 0x0400;
 // each room with AddRoom and names the start room with SetStartRoom.
 using TRoomBuilder = std::function<void(class TWorld&)>;
 
-// Why the end of a world leaves the saved game as it was.
-enum class TKeepSavedGame {
-    None,
-    RoomsMissing,    // the file holds records of rooms this world does not have
-    RoomsNotLoaded   // the init script failed: the world's rooms are not the game's
-};
-// The message that says why the game was not saved; empty for None.
-std::u16string KeptSavedGameText(TKeepSavedGame reason);
-
 class TWorld final : public TRoomWorld {
 public:
     // The view at 512 by 320, no rooms. The window, the context (with its image library,
@@ -62,17 +54,17 @@ public:
     TWorld& operator=(const TWorld&) = delete;
 
     // --- Start ---
-    // Makes the view picture, builds the rooms and reads the player's saved game. A saved
-    // game that cannot be read is moved aside ("<name>.qeg.bad") and the error passes on (a
-    // start-up failure); the end of such a world saves nothing. Rooms that fail to build leave
-    // the saved game as it was.
+    // Makes the view picture, builds the rooms and reads the player's saved game (see
+    // TSavedGameStore: a file the game cannot take is kept and the rooms start afresh).
+    // Rooms that fail to build leave the saved game as it was.
     void OpenPlayer(const std::u16string& playerName, const TRoomBuilder& buildRooms);
     // Takes the room (the world sets itself as its world).
     TRoom* AddRoom(std::unique_ptr<TRoom> room);
     void SetStartRoom(std::string_view name);
     // "GIFT" when the configuration begins with the gift screen, else the start room.
     std::string GetStartRoom() const;
-    // Enters the first room ("INTRO" enters the about page with the dark room to go back to).
+    // Enters the first room ("INTRO" enters the about page with the dark room to go back to),
+    // then tells what the start did with a saved game it could not take.
     void Begin();
 
     // --- Navigation (TRoomWorld) ---
@@ -111,19 +103,23 @@ public:
 
     // --- Saved game ---
     // The game folder's file of the player: the configuration file's stem with ".qeg".
-    std::string SavePath() const;
-    void LoadGame();
+    std::string SavePath() const { return FSavedGame.Path(); }
+    void LoadGame() { FSavedGame.Load(); }
     // Writes the whole game through a temporary file; a failure shows "Game Save Problem"
     // and leaves the previous file as it was.
-    void SaveGame();
+    void SaveGame() { FSavedGame.Save(); }
     // Reads the header, then each room's record that the file's version holds; false when
     // the header was not ours (nothing read).
     bool ReadSaved(TStream& s);
-    // The end of this world writes nothing (and says why, when the file is there).
-    void KeepSavedGame(TKeepSavedGame reason);
-    TKeepSavedGame KeepReason() const { return FKeepReason; }
-    bool SavesOnEnd() const { return FSaveOnEnd; }
     void WriteSaved(TStream& s);
+    void SetSavedState(std::uint8_t state) { FSavedState = state; }
+    // The end of this world writes nothing (and says why, when the file is there).
+    void KeepSavedGame(TKeepSavedGame reason) { FSavedGame.Keep(reason); }
+    TKeepSavedGame KeepReason() const { return FSavedGame.KeepReason(); }
+    bool SavesOnEnd() const { return FSavedGame.SavesOnEnd(); }
+    // The start failed: the end writes and says nothing; what became of the saved game, in
+    // a sentence for the start-up message (empty when there is nothing to say).
+    std::u16string EndAfterFailedStart() { return FSavedGame.EndAfterFailedStart(); }
 
     // --- State ---
     TAC8ImageData* GetViewImage() const override { return FViewImage.Get(); }
@@ -168,7 +164,6 @@ private:
     void ShowViewCursor(TRoom& room);
     void ViewPaint(platform::ControlCanvas& canvas);
     bool ReadHeader(TStream& s);
-    void ReportKeptSavedGame();
 
     TWorldWindow& FWindow;
     TGameContext& FContext;
@@ -193,9 +188,6 @@ private:
     // hourglass now.
     int FHourglassDepth = 0;
     bool FHourglassShown = false;
-    // Set once the rooms are built and the saved game is read: only then does the end of the
-    // world write the game (a world whose rooms failed to build, or whose saved game failed
-    // to load, would overwrite the child's game with fresh or half-read rooms).
-    bool FSaveOnEnd = false;
-    TKeepSavedGame FKeepReason = TKeepSavedGame::None;
+    // Reads the saved game at start and writes it at the end.
+    TSavedGameStore FSavedGame{*this};
 };

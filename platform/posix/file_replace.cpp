@@ -1,9 +1,11 @@
 // Replacing a file's contents through a temporary file: write, fsync, rename, fsync the
 // folder. The temporary file sits in the target's folder so the rename never crosses file
-// systems and is atomic.
+// systems and is atomic. Moving a file to a name that is free, without a window in which
+// another file of that name could be replaced.
 #include "platform/file_replace.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +124,33 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::span<const std:
     }
     SyncFolder(path.parent_path());
     return true;
+}
+
+// The kernel refuses the move when the name is taken; on a file system that cannot do that,
+// a second name made with link (which also refuses a taken name) and the first name removed.
+MoveOutcome MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                                 std::string& error) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        SyncFolder(to.parent_path());
+        return MoveOutcome::Moved;
+    }
+    if (errno == EEXIST) return MoveOutcome::NameTaken;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        error = Reason("rename");
+        return MoveOutcome::Failed;
+    }
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST) return MoveOutcome::NameTaken;
+        error = Reason("link");
+        return MoveOutcome::Failed;
+    }
+    if (::unlink(from.c_str()) != 0) {
+        error = Reason("unlink");
+        ::unlink(to.c_str());  // the file keeps its one old name
+        return MoveOutcome::Failed;
+    }
+    SyncFolder(to.parent_path());
+    return MoveOutcome::Moved;
 }
 
 void FailReplacesAt(ReplaceStep step) { gFailingStep = step; }

@@ -118,7 +118,7 @@ TEST_F(GameStart, TheRealStartReadsASavedGameHoldingANodeListAndKeepsItWhole) {
     ASSERT_TRUE(Form->Create());
     Window.RunOnce();
     EXPECT_TRUE(Boxes.Boxes.Shown().empty());
-    EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "Default.qeg.bad"));
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "Default.qeg.damaged"));
 
     auto* room = dynamic_cast<TNodeListRoom*>(World().FindRoom("NODES"));
     ASSERT_NE(room, nullptr);

@@ -6,6 +6,7 @@
 
 #include "engine/sound/midi_player.h"
 #include "engine/sound/wave_man.h"
+#include "foundation/stream.h"
 #include "foundation/text.h"
 #include "foundation/vek_exception.h"
 #include "foundation/config.h"
@@ -71,6 +72,26 @@ TEST_F(MainWindowTest, StartUpErrorIsShownWithTheTitleAndStopsTheStart) {
                                                 0),
               0u)
         << Utf16ToUtf8(Boxes.Boxes.Shown()[0].Text);
+}
+
+// The child's game outlives a start that failed, and the parent reads about it in the one
+// start-up message, not in a second box when the program ends.
+TEST_F(MainWindowTest, AFailedStartSaysInItsOneMessageThatTheSavedGameWasKept) {
+    const std::vector<std::uint8_t> saved{0x51, 0, 0x45, 0, 0x53, 0, 9, 0, 1, 7, 0};
+    const std::filesystem::path path = Folder.Write("Default.qeg", saved);
+    TFormQEServices services = Services();
+    services.BuildRooms = [](TWorld& world) {
+        testing_support::BuildTestHouse(world);
+        throw VekException("Script Error: line 3");
+    };
+    Form = std::make_unique<TFormQE>(std::move(services), std::vector<std::string>{});
+    EXPECT_FALSE(Form->Create());
+    Form.reset();
+    ASSERT_EQ(Boxes.Boxes.Shown().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes.Shown()[0].Caption, u"Quorvel!");
+    EXPECT_EQ(Boxes.Boxes.Shown()[0].Text, u"Quorvel! encountered a problem on start-up: Script Error: line 3\r\n\r\n"
+                                           u"Your saved game \"" + Utf8ToUtf16(path.string()) + u"\" was kept as it was.");
+    EXPECT_EQ(ReadWholeFile(path), saved);
 }
 
 TEST(UnexpectedErrors, TheSystemsOwnTextsNeverReachABox) {

@@ -125,20 +125,15 @@ TEST(KeptSavedGame, RoomsThatFailToBuildLeaveTheSavedGameAndSaySo) {
     EXPECT_FALSE(std::filesystem::exists(fresh.SavedGameFile()));
 }
 
-TEST(KeptSavedGame, ASavedGameThatIsAFolderIsDamagedAndMovedAside) {
+TEST(KeptSavedGame, ASavedGameThatIsAFolderIsKeptAsideAndTheGameSavesWhereItStood) {
     TGameHarness game;
     const std::filesystem::path folder = game.Folder().Path() / "Default.qeg";
     std::filesystem::create_directory(folder);
     WriteText(folder / "inside.txt", "kept");
-    try {
-        game.Start();
-        ADD_FAILURE() << "started";
-    } catch (const VekException& e) {
-        EXPECT_STREQ(e.what(), "Saved game is damaged.");
-    }
-    EXPECT_TRUE(std::filesystem::exists(game.Folder().Path() / "Default.qeg.bad" / "inside.txt"));
-    // The next start begins afresh and saves where the folder stood.
     game.Start();
+    ASSERT_EQ(game.Messages().size(), 1u);
+    EXPECT_EQ(game.Messages()[0].Caption, u"Quorvel!");
+    EXPECT_EQ(ReadWholeFile(game.Folder().Path() / "Default.qeg.foreign" / "inside.txt"), (Bytes{'k', 'e', 'p', 't'}));
     game.Close();
     EXPECT_TRUE(std::filesystem::is_regular_file(folder));
 }

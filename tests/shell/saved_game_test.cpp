@@ -1,13 +1,15 @@
 // The saved game through the headless game: its exact bytes, the versions it reads, foreign,
-// cut and damaged files, a folder that cannot be written, the file's name, and a round
-// trip that brings every room's state back.
+// newer, cut and unreadable files, a folder that cannot be written, the file's name, and a
+// round trip that brings every room's state back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "foundation/config.h"
 #include "foundation/folders.h"
 #include "foundation/stream.h"
 #include "foundation/stream_values.h"
+#include "foundation/text.h"
 #include "foundation/vek_exception.h"
 #include "shell/saved_game.h"
 #include "tests/support/game_harness.h"
@@ -103,41 +105,83 @@ TEST(SavedGame, AVersionEightFileSkipsTheRecordsOfRoomsThatSaveSinceNine) {
     EXPECT_EQ(CounterOf(game, "STAGE"), 16);
 }
 
-TEST(SavedGame, AForeignTooNewOrTooShortFileLoadsNothingSilentlyAndIsReplacedAtTheEnd) {
+// A file the game cannot take is never written over: it keeps its bytes under a name that
+// says why, the parent hears once where, and the game starts afresh and saves as usual.
+TEST(SavedGame, AForeignTooNewOrTooShortFileIsKeptUnderItsOwnNameAndTheGameStartsAfresh) {
     Bytes foreign = GameFile(9, kHouseRooms, 10);
     foreign[0] = 'P';
-    Bytes newer = GameFile(10, kHouseRooms, 10);
+    const Bytes newer = GameFile(10, kHouseRooms, 10);
     const Bytes shortFile{0x51, 0, 0x45, 0, 0x53};
-    for (const Bytes& file : {foreign, newer, shortFile}) {
+    const struct {
+        const Bytes& File;
+        std::string Kept;
+        std::u16string Why;
+    } cases[] = {{foreign, "Default.qeg.foreign", u"it is not a saved game of Quorvel!"},
+                 {newer, "Default.qeg.newer", u"a newer version of the game wrote it"},
+                 {shortFile, "Default.qeg.foreign", u"it is not a saved game of Quorvel!"}};
+    for (const auto& c : cases) {
         TGameHarness game;
-        game.Folder().Write("Default.qeg", file);
+        game.Folder().Write("Default.qeg", c.File);
         game.Start();
         EXPECT_EQ(CounterOf(game, "LIVING"), 0);
-        EXPECT_TRUE(game.Messages().empty());
+        const std::filesystem::path kept = game.Folder().Path() / c.Kept;
+        EXPECT_EQ(game.MessageTexts(), Utf16ToUtf8(u"Quorvel! could not read your saved game, because " + c.Why +
+                                                   u". It was kept as \"" + Utf8ToUtf16(kept.string()) +
+                                                   u"\", and the game starts afresh.\n"));
+        game.Click("PLAY");
+        game.Click("COUNT");
+        game.Restart();
+        EXPECT_EQ(CounterOf(game, "LIVING"), 1);
         game.Close();
-        EXPECT_EQ(ReadFile(game.SavedGameFile()), FreshGame());
+        ASSERT_EQ(game.Messages().size(), 1u);
+        EXPECT_EQ(ReadFile(kept), c.File);
+        EXPECT_EQ(game.Folder().Files(), (std::vector<std::string>{"Default.qeg", c.Kept}));
     }
 }
 
-TEST(SavedGame, ACutFileFailsTheStartAndIsMovedAsideNeverOverwritten) {
+// Records have no framing: a file cut short has left its first records in the rooms when it
+// fails, and the rooms must not play on with half a game.
+TEST(SavedGame, ACutFileIsKeptBesideAnEarlierOneAndTheRoomsStartAsBuilt) {
     TGameHarness game;
     Bytes cut = GameFile(9, kHouseRooms, 10);
     cut.resize(cut.size() - 3);
     game.Folder().Write("Default.qeg", cut);
-    game.Folder().Write("Default.qeg.bad", Bytes{1, 2, 3});  // an older damaged game
-    EXPECT_THROW(game.Start(), VekException);
-    EXPECT_FALSE(game.Running());
-
-    const std::filesystem::path folder = game.Folder().Path();
-    EXPECT_EQ(ReadFile(folder / "Default.qeg.bad"), cut);
-    // The rooms held half the file: the world that failed to start wrote nothing.
-    EXPECT_FALSE(std::filesystem::exists(folder / "Default.qeg"));
-
+    game.Folder().Write("Default.qeg.damaged", Bytes{1, 2, 3});  // an earlier damaged game
     game.Start();
+    EXPECT_EQ(CounterOf(game, "TITLE"), 0);
     EXPECT_EQ(CounterOf(game, "LIVING"), 0);
+    const std::filesystem::path folder = game.Folder().Path();
+    EXPECT_EQ(game.MessageTexts(), "Quorvel! could not read your saved game, because it is damaged. It was kept as \"" +
+                                       (folder / "Default.qeg.damaged.2").string() +
+                                       "\", and the game starts afresh.\n");
     game.Close();
+
     EXPECT_EQ(ReadFile(folder / "Default.qeg"), FreshGame());
-    EXPECT_EQ(ReadFile(folder / "Default.qeg.bad"), cut);
+    EXPECT_EQ(ReadFile(folder / "Default.qeg.damaged"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(ReadFile(folder / "Default.qeg.damaged.2"), cut);
+    game.Start();
+    EXPECT_EQ(game.Messages().size(), 1u);
+}
+
+// Permissions do not stop every user (an administrator reads anything), a file that links
+// to itself stops them all: what cannot be opened is no damage of its own bytes.
+TEST(SavedGame, ASavedGameThatCannotBeOpenedIsLeftWhereItIsAndNothingIsWritten) {
+    TGameHarness game;
+    const std::filesystem::path path = game.Folder().Path() / "Default.qeg";
+    std::filesystem::create_symlink("Default.qeg", path);
+    game.Start();
+    EXPECT_EQ(game.MessageTexts(), "Quorvel! could not read the saved game \"" + path.string() +
+                                       "\". It was left as it is; the game starts afresh and will not be saved "
+                                       "when it ends.\n");
+    game.Click("PLAY");
+    game.Click("COUNT");
+    game.Close();
+    EXPECT_EQ(game.Messages().size(), 1u);
+    ASSERT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(std::filesystem::read_symlink(path), "Default.qeg");
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(game.Folder().Path())) entries += entry.path() != path;
+    EXPECT_EQ(entries, 1);  // the data folder: nothing kept aside, no temporary file
 }
 
 TEST(SavedGame, AFolderThatCannotBeWrittenShowsTheSaveProblemAndKeepsThePreviousGame) {
@@ -170,16 +214,16 @@ TEST(SavedGame, AFolderThatCannotBeWrittenShowsTheSaveProblemAndKeepsThePrevious
 TEST(SavedGame, TheFileIsNamedByTheConfigurationsStem) {
     testing_support::TempGameFolder folder;
     const std::string base = (folder.Path() / "").string();
-    EXPECT_EQ(SavedGamePath(u"Default"), base + "Default.qeg");
-    EXPECT_EQ(SavedGamePath(u"  kid "), base + "Kid.qeg");
-    EXPECT_EQ(SavedGamePath(u"Kid.2"), base + "Kid.2.qeg");
-    EXPECT_EQ(SavedGamePath(u"../x"), "");
+    EXPECT_EQ(TConfig::SavedGamePath(u"Default"), base + "Default.qeg");
+    EXPECT_EQ(TConfig::SavedGamePath(u"  kid "), base + "Kid.qeg");
+    EXPECT_EQ(TConfig::SavedGamePath(u"Kid.2"), base + "Kid.2.qeg");
+    EXPECT_EQ(TConfig::SavedGamePath(u"../x"), "");
     // An existing game in another letter case is the child's game.
     folder.Write("kid.qeg", {1});
-    EXPECT_EQ(SavedGamePath(u"Kid"), base + "kid.qeg");
+    EXPECT_EQ(TConfig::SavedGamePath(u"Kid"), base + "kid.qeg");
     // Without a game folder there is no file, rather than one wherever the program runs.
     ClearPaths();
-    EXPECT_EQ(SavedGamePath(u"Default"), "");
+    EXPECT_EQ(TConfig::SavedGamePath(u"Default"), "");
 }
 
 TEST(SavedGame, TwoChildrenKeepTwoGames) {

@@ -12,7 +12,7 @@
 #include "engine/sound/midi_player.h"
 #include "engine/sound/wave_man.h"
 #include "foundation/text.h"
-#include "shell/saved_game.h"
+#include "foundation/config.h"
 #include "platform/controls.h"
 #include "platform/event_queue.h"
 #include "platform/headless/fake_clock.h"
@@ -439,7 +439,7 @@ int TGameHarness::CountViewPixels(std::uint8_t colour) {
     return count;
 }
 
-std::filesystem::path TGameHarness::SavedGameFile() const { return SavedGamePath(FOptions.Player); }
+std::filesystem::path TGameHarness::SavedGameFile() const { return TConfig::SavedGamePath(FOptions.Player); }
 
 std::string TGameHarness::MessageTexts() {
     std::string all;

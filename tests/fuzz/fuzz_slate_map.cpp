@@ -1,6 +1,7 @@
 // Any bytes as the slate's fill map, as the drawing's record read against a map, and as
 // the album's slate stream, which stands on its own. Each read either succeeds or throws
-// VekException; what was read writes itself back to the bytes it took.
+// VekException; what was read writes itself back to the bytes it took, and a map that is
+// accepted never gives a photo that is refused.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "foundation/vek_exception.h"
 #include "rooms/slate/slate_drawing.h"
 #include "rooms/slate/slate_map.h"
+#include "rooms/slate/slate_pieces.h"
 #include "rooms/slate/slate_snapshot.h"
 
 namespace {
@@ -50,6 +52,33 @@ void RoundTrip(const std::uint8_t* data, std::size_t size, Read read, Write writ
         if (output.Bytes()[i] != data[i]) std::abort();
 }
 
+// A map that is accepted gives photos that are: every sticker at either size, plain or
+// mirrored, written into a photo and read back.
+void ExpectPhotosReadBack(const std::shared_ptr<const TSlateMap>& map) {
+    for (int index = kFirstSticker; index <= kLastSticker; ++index)
+        for (const bool half : {false, true})
+            for (const bool mirrored : {false, true}) {
+                TSlateDrawingState state;
+                state.Background.Colours.assign(map->RegionCount(0), 0);
+                TSlateObjectState sticker;
+                sticker.MapIndex = static_cast<std::uint8_t>(index);
+                sticker.Half = half;
+                sticker.Mirrored = mirrored;
+                sticker.Colours.assign(map->RegionCount(index), 0);
+                state.Stickers.push_back(sticker);
+                TSlateDrawing drawing(map);
+                drawing.SetState(state);
+                TMemoryStream photo;
+                TStaticSlateDrawing(drawing).WriteTo(photo);
+                photo.Seek(0);
+                try {
+                    TStaticSlateDrawing::ReadFrom(photo);
+                } catch (const VekException&) {
+                    std::abort();
+                }
+            }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -57,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto map = TSlateMap::Parse(std::vector<std::uint8_t>(data, data + size));
         for (int i = 0; i < kSlateMapRecords; ++i)
             if (map->Record(i).Seeds.empty()) std::abort();
+        ExpectPhotosReadBack(map);
     } catch (const VekException&) {
     }
     const auto map = SmallMap();

@@ -251,6 +251,35 @@ TEST_F(SlateRoomTest, TheRecordRoundTripsExactlyAndSurvivesARestart) {
     EXPECT_EQ(Record(), record);
 }
 
+TEST_F(SlateRoomTest, StickersAddedBetweenClearingsStayOnTheSlateAndTheGameReadsThemBack) {
+    // Clearing the whole slate keeps the cascade going, so each sticker after a clearing lands
+    // further on. However many come, each keeps ten pixels on the slate, and the saved game
+    // written with the last of them on the slate reads back. (Off screen, so nothing is drawn.)
+    Game->SetKeys(true, false);
+    Game->Tick(1);
+    Game->World().GoRoom("WORKSHOP");
+    const TRect slate{0, 0, kSlateWidth, kSlateHeight};
+    TPoint last;
+    for (int i = 0; i < 400; ++i) {
+        if (i > 0) {
+            Game->Boxes().QueueAnswer(MessageAnswer::Yes);
+            Room().RunScript("ERASER", "ERASER");
+            ASSERT_EQ(Drawing().StickerCount(), 0);
+        }
+        // The widest two stickers of the first page, turn about: neither button is still lit.
+        Room().RunScript("BTN", i % 2 == 0 ? "12" : "10");
+        ASSERT_EQ(Drawing().StickerCount(), 1);
+        const TRect on = IntersectRects(Drawing().Sticker(1)->Bounds(), slate);
+        ASSERT_TRUE(RectWidth(on) >= 10 && RectHeight(on) >= 10) << "sticker " << i + 1 << " left the slate";
+        last = Drawing().Sticker(1)->Position;
+    }
+    Game->SetKeys(false, false);
+    Game->Restart();
+    EXPECT_EQ(Room().StickerCount(), 1);
+    ASSERT_EQ(Drawing().StickerCount(), 1);
+    EXPECT_EQ(Drawing().Sticker(1)->Position, last);
+}
+
 TEST_F(SlateRoomTest, TheDrawingOutlivesLeavingAndGoesWhenTheRoomIsTakenDown) {
     // A room of its own: the game's slate room must keep its drawing for the game's last save.
     TTestWorld world;

@@ -10,8 +10,8 @@
 #include "foundation/vek_exception.h"
 #include "rooms/slate/slate_drawing.h"
 #include "rooms/slate/slate_map.h"
-#include "rooms/slate/slate_pieces.h"
 #include "rooms/slate/slate_snapshot.h"
+#include "tests/support/slate_photos.h"
 
 namespace {
 
@@ -52,33 +52,6 @@ void RoundTrip(const std::uint8_t* data, std::size_t size, Read read, Write writ
         if (output.Bytes()[i] != data[i]) std::abort();
 }
 
-// A map that is accepted gives photos that are: every sticker at either size, plain or
-// mirrored, written into a photo and read back.
-void ExpectPhotosReadBack(const std::shared_ptr<const TSlateMap>& map) {
-    for (int index = kFirstSticker; index <= kLastSticker; ++index)
-        for (const bool half : {false, true})
-            for (const bool mirrored : {false, true}) {
-                TSlateDrawingState state;
-                state.Background.Colours.assign(map->RegionCount(0), 0);
-                TSlateObjectState sticker;
-                sticker.MapIndex = static_cast<std::uint8_t>(index);
-                sticker.Half = half;
-                sticker.Mirrored = mirrored;
-                sticker.Colours.assign(map->RegionCount(index), 0);
-                state.Stickers.push_back(sticker);
-                TSlateDrawing drawing(map);
-                drawing.SetState(state);
-                TMemoryStream photo;
-                TStaticSlateDrawing(drawing).WriteTo(photo);
-                photo.Seek(0);
-                try {
-                    TStaticSlateDrawing::ReadFrom(photo);
-                } catch (const VekException&) {
-                    std::abort();
-                }
-            }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -86,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto map = TSlateMap::Parse(std::vector<std::uint8_t>(data, data + size));
         for (int i = 0; i < kSlateMapRecords; ++i)
             if (map->Record(i).Seeds.empty()) std::abort();
-        ExpectPhotosReadBack(map);
+        if (!testing_support::CheckSlatePhotosReadBack(map).empty()) std::abort();
     } catch (const VekException&) {
     }
     const auto map = SmallMap();

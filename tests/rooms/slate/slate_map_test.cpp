@@ -5,12 +5,10 @@
 #include <filesystem>
 
 #include "foundation/stream.h"
-#include "rooms/slate/slate_drawing.h"
 #include "rooms/slate/slate_map.h"
 #include "rooms/slate/slate_pieces.h"
-#include "rooms/slate/slate_snapshot.h"
 #include "shell/qe_exception.h"
-#include "tests/support/record_framing.h"
+#include "tests/support/slate_photos.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -89,8 +87,9 @@ TEST(SlateMap, ShortAndInconsistentFilesAreRefused) {
 }
 
 TEST(SlateMap, EveryMapItAcceptsGivesPhotosThatReadBack) {
+    EXPECT_EQ(testing_support::CheckSlatePhotosReadBack(TSlateMap::Parse(BuiltMap())), "");
     // One seed of a sticker moved to the far corner of its picture: where the map is still
-    // accepted, a photo of that sticker at either size, plain or mirrored, reads back whole.
+    // accepted, every photo it gives reads back.
     const std::vector<std::uint8_t> good = BuiltMap();
     int accepted = 0;
     for (int index = kFirstSticker; index <= kLastSticker; ++index) {
@@ -105,26 +104,7 @@ TEST(SlateMap, EveryMapItAcceptsGivesPhotosThatReadBack) {
             continue;
         }
         ++accepted;
-        for (const bool half : {false, true})
-            for (const bool mirrored : {false, true}) {
-                TSlateDrawingState state;
-                state.Background.Colours.assign(map->RegionCount(0), kUnfilledColour);
-                TSlateObjectState sticker;
-                sticker.MapIndex = static_cast<std::uint8_t>(index);
-                sticker.Half = half;
-                sticker.Mirrored = mirrored;
-                sticker.Colours.assign(map->RegionCount(index), 1);
-                state.Stickers.push_back(sticker);
-                TSlateDrawing drawing(map);
-                drawing.SetState(state);
-                const TStaticSlateDrawing photo(drawing);
-                std::unique_ptr<TStaticSlateDrawing> read;
-                EXPECT_EQ(testing_support::CheckRecordFraming([&](TStream& s) { photo.WriteTo(s); },
-                                                              [&](TStream& s) { read = TStaticSlateDrawing::ReadFrom(s); },
-                                                              [&](TStream& s) { read->WriteTo(s); }),
-                          "")
-                    << "sticker " << index << (half ? " halved" : "") << (mirrored ? " mirrored" : "");
-            }
+        EXPECT_EQ(testing_support::CheckSlatePhotosReadBack(map), "") << "a corner seed of sticker " << index;
     }
     EXPECT_GT(accepted, 0);
 }

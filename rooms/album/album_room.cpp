@@ -66,8 +66,7 @@ TPicNode* TAlbumRoom::Entry(std::int32_t n) const { return static_cast<TPicNode*
 
 void TAlbumRoom::AddPicture(std::unique_ptr<TSnapshot> snapshot, std::uint8_t kind) {
     if (snapshot == nullptr || FindSnapshotKind(kind) == nullptr) RaiseGameError(GameStringNilPointer);
-    // The album holds at most as many pictures as its page numbers count.
-    if (Count() >= INT16_MAX - 2) return;
+    if (Count() >= kMaxAlbumPictures) return;
     FEntries.Append(std::make_unique<TPicNode>(std::move(snapshot), kind));
     GoPage(static_cast<std::int16_t>(Count()));
 }
@@ -296,14 +295,14 @@ void TAlbumRoom::WriteData(TStream& s) {
     }
 }
 
-// The hung picture is one of the kinds' hung pictures: never wider or taller than the
-// living room's frame for it.
+// The hung picture is one of the kinds' hung pictures, none of which is larger than this.
 void TAlbumRoom::ReadHungPicture(TStream& s) {
     const std::int64_t start = s.Position();
     const std::uint16_t width = ReadU16(s);
     const std::uint16_t height = ReadU16(s);
     const std::uint8_t transparent = ReadU8(s);
-    Require(width != 0 && height != 0 && width <= 512 && height <= 320 && transparent <= 1);
+    Require(width != 0 && height != 0 && width <= kLargestHungPicture.Width && height <= kLargestHungPicture.Height &&
+            transparent <= 1);
     s.Seek(start);
     FHungPicture = THotImage::CreateFromStream(s, &Library());
 }
@@ -315,7 +314,7 @@ void TAlbumRoom::ReadData(TStream& s) {
     const std::int16_t current = ReadI16(s);
     const std::int16_t hung =
         World().GetFileVersion() <= kLastShortHungPageVersion ? static_cast<std::int16_t>(ReadU8(s)) : ReadI16(s);
-    const std::int16_t count = ReadI16In(s, 0, INT16_MAX - 3);
+    const std::int16_t count = ReadI16In(s, 0, kMaxAlbumPictures);
     for (std::int16_t i = 0; i < count; ++i) {
         const std::uint8_t kindNumber = ReadU8(s);
         const TSnapshotKind* kind = FindSnapshotKind(kindNumber);

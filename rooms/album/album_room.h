@@ -32,6 +32,10 @@ inline constexpr std::uint8_t kAlbumPrintTimer = TimerCodeValue(TTimerCode::Prin
 inline constexpr std::uint8_t kAlbumCardTimer = TimerCodeValue(TTimerCode::CardBugWait);
 // Ticks the closed cover shows before the album opens.
 inline constexpr std::int32_t kAlbumCoverTicks = 20;
+// The most pictures the album keeps: its pages are signed 16-bit numbers, and with this many
+// the back cover is page 32767. A snapshot beyond it is not kept; a saved album holds at most
+// this many.
+inline constexpr std::int16_t kMaxAlbumPictures = INT16_MAX - 2;
 // The resolution pages are laid out and printed at.
 inline constexpr std::int32_t kAlbumPrintDotsPerInch = 600;
 

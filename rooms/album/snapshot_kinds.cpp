@@ -25,7 +25,8 @@ void RegisterSnapshotKind(const TSnapshotKind& kind) {
     if (kind.Draw == nullptr || kind.Read == nullptr || kind.Write == nullptr)
         throw std::invalid_argument("a snapshot kind needs its drawing, reading and writing");
     if (kind.Thumbnail.Width <= 0 || kind.Thumbnail.Height <= 0 || kind.Full.Width <= 0 || kind.Full.Height <= 0 ||
-        kind.Hung.Width <= 0 || kind.Hung.Height <= 0 || kind.WidePrintShare <= 0 ||
+        kind.Hung.Width <= 0 || kind.Hung.Height <= 0 || kind.Hung.Width > kLargestHungPicture.Width ||
+        kind.Hung.Height > kLargestHungPicture.Height || kind.WidePrintShare <= 0 ||
         kind.WidePrintShareOf < kind.WidePrintShare)
         throw std::invalid_argument("a snapshot kind needs its sizes");
     Table()[kind.Kind] = kind;

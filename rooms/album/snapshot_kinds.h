@@ -25,6 +25,9 @@ struct TSnapshotSize {
     friend bool operator==(const TSnapshotSize&, const TSnapshotSize&) = default;
 };
 
+// No kind's hung picture is larger than the play area; the saved hung picture is read within it.
+inline constexpr TSnapshotSize kLargestHungPicture{512, 320};
+
 struct TSnapshotKind {
     std::uint8_t Kind = 0;
     TSnapshotSize Thumbnail;  // on an album page
@@ -47,8 +50,9 @@ struct TSnapshotKind {
 // The kinds a snapshot may have at all; others never occur in a saved game.
 bool IsSnapshotKindNumber(std::uint8_t kind);
 
-// Registers (or replaces) a kind; a number outside the snapshot kinds or a row without its
-// three routines raises std::invalid_argument.
+// Registers (or replaces) a kind; a number outside the snapshot kinds, a row without its
+// three routines or a size missing (or a hung size beyond kLargestHungPicture) raises
+// std::invalid_argument.
 void RegisterSnapshotKind(const TSnapshotKind& kind);
 // The kind's row, or nullptr when no room has registered it.
 const TSnapshotKind* FindSnapshotKind(std::uint8_t kind);

@@ -216,19 +216,22 @@ void TDoll::WriteToStream(TStream& s) const {
 
 void TDoll::ReadFromStream(TStream& s) {
     ReadMarker(s, 0);
-    std::array<std::uint8_t, kDollPartCount> parts{};
-    TPoint ignored;
-    for (std::uint8_t& choice : parts) {
-        ReadPoint(s, ignored);
-        choice = ReadU8In(s, 0, kDollChoiceCount);
+    TDoll read;
+    std::array<TPoint, kDollPartCount> partPositions{};
+    for (std::size_t part = 0; part < kDollPartCount; ++part) {
+        ReadPoint(s, partPositions[part]);
+        read.FParts[part] = ReadU8In(s, 0, kDollChoiceCount);
     }
-    std::array<std::uint8_t, 3> accessories{};
-    for (std::size_t which = 0; which < 3; ++which) {
-        accessories[which] = ReadU8In(s, 0, kAccessoryCounts[which]);
-    }
-    for (int which = 0; which < 3; ++which) ReadPoint(s, ignored);
-    FParts = parts;
-    FAccessories = accessories;
+    for (std::size_t which = 0; which < 3; ++which) read.FAccessories[which] = ReadU8In(s, 0, kAccessoryCounts[which]);
+    std::array<TPoint, 3> accessoryPositions{};
+    for (TPoint& at : accessoryPositions) ReadPoint(s, at);
+    // Every doll places its pieces by its choices alone, so a stored place that differs from
+    // where the choices put it was never written by the game.
+    read.Recalc();
+    Require(partPositions == read.FPartPositions && accessoryPositions == read.FAccessoryPositions);
+    FParts = read.FParts;
+    FPartPositions = read.FPartPositions;
+    FAccessories = read.FAccessories;
+    FAccessoryPositions = read.FAccessoryPositions;
     Singing = false;
-    Recalc();
 }

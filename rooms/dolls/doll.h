@@ -62,9 +62,9 @@ public:
     void Draw(TAC8ImageData& image, const TAC8ImageData& sheet, TPoint origin) const;
 
     // The doll's stream: a format byte 0, then each part's position and choice, the three
-    // accessory choices and their positions. A format byte other than 0 or a choice outside
-    // its table raises "Saved game is damaged." and leaves the doll as it was. The positions
-    // read are not trusted: they are worked out again from the choices.
+    // accessory choices and their positions. A format byte other than 0, a choice outside
+    // its table or a position other than the one its choices give raises "Saved game is
+    // damaged." and leaves the doll as it was.
     void ReadFromStream(TStream& s);
     void WriteToStream(TStream& s) const;
 

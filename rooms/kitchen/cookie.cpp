@@ -36,9 +36,10 @@ std::uint8_t InRange(std::uint8_t value) { return value >= 1 && value <= 5 ? val
 
 bool ValidCookie(const TCookieSlot& c) {
     if (c.Present > 1) return false;
-    const auto valid = [](std::uint8_t v) { return v >= 1 && v <= 5; };
-    if (c.Present == 1) return valid(c.Shape) && valid(c.Decoration) && valid(c.Variant);
-    return c.Shape <= 5 && c.Decoration <= 5 && c.Variant <= 5;
+    // An empty place may also hold zeros.
+    const std::uint8_t least = c.Present == 1 ? 1 : 0;
+    return c.Shape >= least && c.Shape <= kCookieShapeCount && c.Decoration >= least &&
+           c.Decoration <= kCookieDecorationCount && c.Variant >= least && c.Variant <= kCookieVariantCount;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shell/room_words.h"
 #include "shell/room_world.h"
 #include "shell/game_context.h"
+#include "shell/record_reading.h"
 #include "shell/view_size.h"
 
 namespace {
@@ -105,6 +106,9 @@ constexpr std::array<TPoint, kTrayPlaces> kCoolingIcons{{
 // The eaten cookie is shown big, at a place of the view.
 constexpr TRect kEatenView{195, 92, 195 + kCookieWidth, 92 + kCookieHeight};
 
+// The buttons of the rows 1 to 3: shapes, decorations, variants.
+constexpr std::array<std::uint8_t, 3> kRowChoices{kCookieShapeCount, kCookieDecorationCount, kCookieVariantCount};
+
 // Rectangles to redraw, in room coordinates.
 constexpr TRect kOvenRect{179, 235, 179 + 281, 235 + 85};
 constexpr TRect kCoolingRect{53, 249, 165, 281};
@@ -138,11 +142,10 @@ TKitchenRoom* FindKitchen(const TRoomWorld& world) {
 // --- Saved record ---
 
 void TKitchenRoom::ReadData(TStream& s) {
-    for (std::size_t h = 0; h < 3; ++h) {
-        const std::uint8_t level = std::min(ReadU8(s), kHopperFull[h]);
-        FLevels[h] = level;
-        FTargets[h] = level;
-    }
+    std::array<std::uint8_t, 3> levels{};
+    for (std::size_t h = 0; h < 3; ++h) levels[h] = record_reading::ReadU8In(s, 0, kHopperFull[h]);
+    FLevels = levels;
+    FTargets = levels;
 }
 
 void TKitchenRoom::WriteData(TStream& s) {
@@ -357,10 +360,11 @@ void TKitchenRoom::RunScript(const std::string& script, const std::string& sende
 }
 
 void TKitchenRoom::PressButton(const std::string& sender) {
-    const int choice = DigitAt(sender, 5, 1, 5);
-    const int row = DigitAt(sender, 6, 1, 3);
-    if (choice < 0 || row < 0) return;  // not one of the fifteen buttons
+    const int row = DigitAt(sender, 6, 1, static_cast<int>(kRowChoices.size()));
+    if (row < 0) return;  // not one of the fifteen buttons
     const std::size_t r = static_cast<std::size_t>(row - 1);
+    const int choice = DigitAt(sender, 5, 1, kRowChoices[r]);
+    if (choice < 0) return;
     FChoice[r] = static_cast<std::uint8_t>(choice);
     LightButtons();
     // The old and the new button, the row's marker, the variant row (which lights only for

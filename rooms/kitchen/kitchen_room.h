@@ -32,8 +32,8 @@ public:
     explicit TKitchenRoom(std::string_view name);
     ~TKitchenRoom() override;
 
-    // The record: the flour, butter and sugar levels, a byte each; levels above a hopper's
-    // full level are taken as full.
+    // The record: the flour, butter and sugar levels, a byte each. A hopper never holds more
+    // than its full level, so a level above it raises "Saved game is damaged.".
     void ReadData(TStream& s) override;
     void WriteData(TStream& s) override;
     void Enter(const std::string& fromRoom) override;

@@ -1,5 +1,6 @@
 #include "rooms/puzzle/puzzle.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/graphics/ac8_image_data.h"
@@ -109,7 +110,7 @@ TRect BlockSource(int size, int state, int c, int r) {
     return SnapshotBlockSource(size, state, c, r);
 }
 
-TPuzzle::TPuzzle(int size) : FSize(size < 2 ? 2 : size > 4 ? 4 : size) {}
+TPuzzle::TPuzzle(int size) : FSize(std::clamp(size, kFewestBlocks, kMostBlocks)) {}
 
 TPuzzle::~TPuzzle() = default;
 

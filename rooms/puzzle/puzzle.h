@@ -17,6 +17,7 @@ class TAC8Library;
 class THotImage;
 
 inline constexpr int kPuzzleStates = 8;
+inline constexpr int kFewestBlocks = 2;
 inline constexpr int kMostBlocks = 4;
 inline constexpr std::uint8_t kPuzzleTransparent = 108;  // scratch and block pictures see through it
 inline constexpr std::uint8_t kPuzzleFaceKey = 15;       // where the half-turn picture takes a face

@@ -36,7 +36,7 @@ std::unique_ptr<TPuzzleInfo> TPuzzleInfo::Read(TStream& s) {
     using namespace record_reading;
     ReadMarker(s, kFormatMarker);
     auto info = std::make_unique<TPuzzleInfo>();
-    info->Size = ReadU8In(s, 2, kMostBlocks);
+    info->Size = ReadU8In(s, kFewestBlocks, kMostBlocks);
     for (auto& column : info->States)
         for (std::uint8_t& state : column) state = ReadU8In(s, 0, kPuzzleStates - 1);
     info->Solved = ReadFlag(s);

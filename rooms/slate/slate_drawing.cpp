@@ -63,11 +63,7 @@ std::vector<std::int16_t> RegionLabels(TAC8ImageData& image, const std::vector<T
 
 std::vector<TSlateSeed> PlacedSeeds(const TSlateMap& map, int index, bool half, bool mirrored) {
     std::vector<TSlateSeed> seeds = map.Record(index).Seeds;
-    const std::int32_t width = SlateObjectWidth(index, half);
-    for (TSlateSeed& seed : seeds) {
-        if (half) seed = TSlateSeed{seed.X / 2, seed.Y / 2, seed.Colour};
-        if (mirrored) seed.X = width - seed.X - 1;
-    }
+    for (TSlateSeed& seed : seeds) seed = PlaceSeed(seed, index, half, mirrored);
     return seeds;
 }
 
@@ -408,7 +404,14 @@ void TSlateDrawing::AddSticker(int index, bool randomColours, platform::RandomNu
     const std::int32_t w = RectWidth(cut), h = RectHeight(cut);
     TSlateObjectState state;
     state.MapIndex = static_cast<std::uint8_t>(index);
-    state.Position = PointAdd(TPoint{(kSlateWidth - w) / 2, (kSlateHeight - h) / 2}, FCascade);
+    const TPoint centred{(kSlateWidth - w) / 2, (kSlateHeight - h) / 2};
+    // Clearing the slate keeps the cascade going; once it would carry a sticker off the slate
+    // it starts again from the middle.
+    state.Position = PointAdd(centred, FCascade);
+    if (KeepOnSlate(state.Position, w, h) != state.Position) {
+        FCascade = TPoint{0, 0};
+        state.Position = centred;
+    }
     const TSlateMapRecord record = FMap->Record(index);
     for (const TSlateSeed& seed : record.Seeds) state.Colours.push_back(randomColours ? RandomSlateColour(random) : seed.Colour);
     auto sticker = BuildSticker(state);
@@ -466,8 +469,7 @@ void TSlateDrawing::MoveSticker(TPoint topLeft, int n, bool final) {
     TSlateDrawingObject* sticker = Sticker(n);
     if (sticker == nullptr) return;
     const std::int32_t w = sticker->Width(), h = sticker->Height();
-    // At least ten pixels of the sticker stay on the slate.
-    const TPoint at{std::clamp(topLeft.X, 10 - w, kSlateWidth - 10), std::clamp(topLeft.Y, 10 - h, kSlateHeight - 10)};
+    const TPoint at = KeepOnSlate(topLeft, w, h);
     const TRect old = sticker->Bounds();
     sticker->Position = at;
     const TRect now = sticker->Bounds();

@@ -46,8 +46,7 @@ struct TSlateDrawingState {
     friend bool operator==(const TSlateDrawingState&, const TSlateDrawingState&) = default;
 };
 
-// The record's seeds as they lie in the object's picture: halved (truncated) at half size,
-// then mirrored (x becomes width - x - 1) when the picture is mirrored.
+// The record's seeds as they lie in the object's picture (PlaceSeed).
 std::vector<TSlateSeed> PlacedSeeds(const TSlateMap& map, int index, bool half, bool mirrored);
 
 // The drawing's saved record (page index, uncoloured flag, the page's object stream, sticker

@@ -24,7 +24,28 @@ std::uint32_t U32At(const std::vector<std::uint8_t>& b, std::size_t at) {
            (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
+// A photo keeps its seeds as they lie in its pictures and its reader checks them there, so a
+// seed is sound only when it fits every way the slate may place it.
+bool FitsEveryPlacing(const TSlateSeed& seed, int index) {
+    const bool sticker = IsStickerIndex(index);
+    for (const bool half : {false, true})
+        for (const bool mirrored : {false, true})
+            if ((sticker || (!half && !mirrored)) && !SeedInPicture(PlaceSeed(seed, index, half, mirrored), index, half))
+                return false;
+    return true;
+}
+
 }  // namespace
+
+TSlateSeed PlaceSeed(TSlateSeed seed, int index, bool half, bool mirrored) {
+    if (half) seed = TSlateSeed{seed.X / 2, seed.Y / 2, seed.Colour};
+    if (mirrored) seed.X = SlateObjectWidth(index, half) - seed.X - 1;
+    return seed;
+}
+
+bool SeedInPicture(const TSlateSeed& seed, int index, bool half) {
+    return seed.X >= 0 && seed.Y >= 0 && seed.X < SlateObjectWidth(index, half) && seed.Y < SlateObjectHeight(index, half);
+}
 
 std::vector<std::uint8_t> TSlateMapRecord::Bytes() const {
     std::vector<std::uint8_t> out;
@@ -61,11 +82,10 @@ std::shared_ptr<const TSlateMap> TSlateMap::Parse(const std::vector<std::uint8_t
         TSlateMapRecord record;
         record.Unused = U16At(bytes, at);
         record.Index = bytes[at + 4];
-        const std::int32_t width = SlateObjectWidth(i), height = SlateObjectHeight(i);
         for (std::size_t k = 0; k < count; ++k) {
             const std::size_t p = at + 5 + 5 * k;
-            TSlateSeed seed{U16At(bytes, p), U16At(bytes, p + 2), bytes[p + 4]};
-            if (seed.X >= width || seed.Y >= height)
+            const TSlateSeed seed{U16At(bytes, p), U16At(bytes, p + 2), bytes[p + 4]};
+            if (!FitsEveryPlacing(seed, i))
                 MapDamaged("a seed of record " + std::to_string(i) + " lies outside its picture");
             record.Seeds.push_back(seed);
         }

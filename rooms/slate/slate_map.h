@@ -37,11 +37,18 @@ struct TSlateMapRecord {
     friend bool operator==(const TSlateMapRecord&, const TSlateMapRecord&) = default;
 };
 
+// A seed of record `index` as it lies in the object's picture: halved (truncated) at half
+// size, then mirrored (x becomes width - x - 1) when the picture is mirrored.
+TSlateSeed PlaceSeed(TSlateSeed seed, int index, bool half, bool mirrored);
+// Whether a placed seed lies inside the picture of record `index` at that size.
+bool SeedInPicture(const TSlateSeed& seed, int index, bool half);
+
 class TSlateMap {
 public:
-    // Reads the first 3390 bytes (a shorter file is damaged) and checks them: every record inside the body with at least one
-    // region, and every seed inside its picture (the slate's size for pages, the sticker's
-    // size for stickers). A fault raises QEException naming the file as damaged.
+    // Reads the first 3390 bytes (a shorter file is damaged) and checks them: every record
+    // inside the body with at least one region, and every seed inside its picture wherever
+    // the slate and its photos place it (pages at the slate's size; stickers at full and half
+    // size, plain and mirrored). A fault raises QEException naming the file as damaged.
     static std::shared_ptr<const TSlateMap> Parse(const std::vector<std::uint8_t>& bytes);
     // Reads and checks the file's first 3390 bytes; a missing file raises QEException too.
     static std::shared_ptr<const TSlateMap> Load(const std::filesystem::path& file);

@@ -2,6 +2,7 @@
 // Where the slate's pictures come from: the colouring pages "sltbg1".."sltbg8" (with "m"
 // appended, the same page with every region unfilled) and the 32 stickers cut from four sheets
 // at full size and four at half size, and the colours the slate treats specially.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -26,8 +27,18 @@ inline constexpr std::uint8_t kOutlineColour = 40;
 inline bool IsStickerIndex(int index) { return index >= kFirstSticker && index <= kLastSticker; }
 inline bool IsBackgroundIndex(int index) { return index >= 0 && index < kFirstSticker; }
 
+// A sticker may be dragged partly off the slate, but at least this many of its pixels stay on
+// it both ways, so the child can still see it and take it back.
+inline constexpr std::int32_t kStickerStaysOn = 10;
+// The nearest place to topLeft where a w x h sticker keeps kStickerStaysOn pixels on the slate.
+inline TPoint KeepOnSlate(TPoint topLeft, std::int32_t w, std::int32_t h) {
+    return TPoint{std::clamp(topLeft.X, kStickerStaysOn - w, kSlateWidth - kStickerStaysOn),
+                  std::clamp(topLeft.Y, kStickerStaysOn - h, kSlateHeight - kStickerStaysOn)};
+}
+
 // Saved stickers may lie partly off the slate, but never this far: positions beyond it
-// would only come from damage, and would overflow the arithmetic of their bounds.
+// would only come from damage, and would overflow the arithmetic of their bounds. The slate
+// itself places every sticker well within it (kept on the slate, or halved in place there).
 inline constexpr std::int32_t kFarOff = 2048;
 // Compared both ways rather than through abs, which has no answer for the most negative int.
 inline bool IsWithinReach(TPoint at) {

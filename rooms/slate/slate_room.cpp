@@ -71,7 +71,7 @@ TSlateDrawing& TSlateRoom::Drawing() {
 }
 
 std::uint8_t TSlateRoom::WellColour(int well) const {
-    if (well < 1 || well > 8) well = 1;
+    if (well < 1 || well > kColourWells) well = 1;
     return (FBright ? kBrightWells : kNormalWells)[static_cast<std::size_t>(well - 1)];
 }
 
@@ -146,7 +146,7 @@ void TSlateRoom::SetFrameIfAny(std::string_view frameSet, int frame) {
 }
 
 void TSlateRoom::SetPage(int a) {
-    if (a < 1 || a > 4) return;
+    if (a < 1 || a > kSlatePages) return;
     FPage = a;
     if (FFacePage != a || !FFace) {
         FFace = std::make_unique<THotImage>(AC8ImageName("btnface" + std::to_string(a)), false, &Library());
@@ -174,15 +174,14 @@ bool TSlateRoom::ReleaseStickerButtons(int n) {
 void TSlateRoom::ReadData(TStream& s) {
     // Everything is checked before anything changes.
     TSlateDrawingState state = ReadSlateDrawingState(s, FDrawing->Map());
-    const std::uint8_t bright = ReadU8(s);
-    const std::uint8_t button = ReadU8(s);
-    const std::uint8_t page = ReadU8(s);
-    const std::uint8_t colour = ReadU8(s);
+    const bool bright = record_reading::ReadFlag(s);
+    const std::uint8_t button = record_reading::ReadU8In(s, 1, kBackgroundButtons);
+    const std::uint8_t page = record_reading::ReadU8In(s, 1, kSlatePages);
+    const std::uint8_t colour = record_reading::ReadU8In(s, 1, kColourWells);
     const std::uint8_t count = ReadU8(s);
-    std::array<std::uint8_t, 15> slots{};
+    std::array<std::uint8_t, kMaxStickers> slots{};
     s.ReadExact(slots.data(), slots.size());
-    Require(bright <= 1 && button >= 1 && button <= 16 && page >= 1 && page <= 4 && colour >= 1 && colour <= 8 &&
-            count == state.Stickers.size());
+    Require(count == state.Stickers.size());
     // Slots 1..count show each sticker once; the rest are empty.
     std::array<bool, 16> seen{};
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -194,7 +193,7 @@ void TSlateRoom::ReadData(TStream& s) {
         }
     }
     FDrawing->SetState(std::move(state));
-    FBright = bright == 1;
+    FBright = bright;
     FBackgroundButton = button;
     FPage = page;
     FColour = colour;
@@ -280,13 +279,13 @@ void TSlateRoom::RunScript(const std::string& script, const std::string& sender)
         if (script == words::kStickerButton) {
             PressStickerButton(NumberIn(sender, 5, 12));
         } else if (script == words::kBackground) {
-            ChooseBackground(NumberIn(sender, 1, 4));
+            ChooseBackground(NumberIn(sender, 1, kPageBackgrounds));
         } else if (script == words::kPageBack) {
             if (FPage > 1) SetPage(FPage - 1);
         } else if (script == words::kPageOn) {
-            if (FPage < 4) SetPage(FPage + 1);
+            if (FPage < kSlatePages) SetPage(FPage + 1);
         } else if (script == words::kColour) {
-            const int well = DigitIn(sender, 1, 1, 8);
+            const int well = DigitIn(sender, 1, 1, kColourWells);
             if (well != 0) {
                 const int old = FColour;
                 FColour = well;

@@ -13,9 +13,17 @@
 
 #include "foundation/geometry.h"
 #include "rooms/slate/slate_drawing.h"
+#include "rooms/slate/slate_pieces.h"
 #include "shell/room.h"
 
 class THotImage;
+
+// The panel's pages, the background buttons on each (the lit one is counted over all pages),
+// and the colour wells; the saved record holds a page, a background button and a well.
+inline constexpr int kSlatePages = 4;
+inline constexpr int kPageBackgrounds = 4;
+inline constexpr int kBackgroundButtons = kSlatePages * kPageBackgrounds;
+inline constexpr int kColourWells = 8;
 
 class TSlateRoom : public TRoom {
 public:
@@ -52,7 +60,7 @@ public:
     int MirrorState() const { return FMirrorState; }
     bool EraserEnabled() const { return FEraserEnabled; }
     bool Lit(int button) const { return button >= 1 && button <= 12 && FLit[static_cast<std::size_t>(button - 1)]; }
-    const std::array<std::uint8_t, 15>& IconSlots() const { return FSlots; }
+    const std::array<std::uint8_t, kMaxStickers>& IconSlots() const { return FSlots; }
     // The palette index of well 1..8 in the row now chosen.
     std::uint8_t WellColour(int well) const;
 
@@ -91,5 +99,5 @@ private:
     bool FEraserEnabled = false;
     TPoint FDragOffset;
     std::array<bool, 12> FLit{};
-    std::array<std::uint8_t, 15> FSlots{};
+    std::array<std::uint8_t, kMaxStickers> FSlots{};
 };

@@ -84,14 +84,12 @@ std::unique_ptr<TStaticSlateDrawing> TStaticSlateDrawing::ReadFrom(TStream& s) {
         ReadMarker(s, object->MapIndex);  // the record names its own index
         object->Record.Index = object->MapIndex;
         // The snapshot draws from its own seeds: each must lie in the picture it fills.
-        const std::int32_t width = SlateObjectWidth(object->MapIndex, object->Half);
-        const std::int32_t height = SlateObjectHeight(object->MapIndex, object->Half);
         for (std::size_t k = 0; k < regions; ++k) {
             TSlateSeed seed;
             seed.X = ReadU16(s);
             seed.Y = ReadU16(s);
             seed.Colour = ReadU8(s);
-            Require(seed.X < width && seed.Y < height);
+            Require(SeedInPicture(seed, object->MapIndex, object->Half));
             object->Record.Seeds.push_back(seed);
         }
         snapshot->FObjects.Append(std::move(object));

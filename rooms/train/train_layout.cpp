@@ -195,7 +195,7 @@ std::uint8_t TTrainLayout::EngineDirection(int n) const {
     if (r.State != kBeingPlaced && r.State != kOnLayout && r.State != kCrashed) return 0;
     int direction = ShapeStep(r.Shape, r.Step).Direction;
     if (r.State == kCrashed) direction += r.IsCar ? -2 : 2;
-    return static_cast<std::uint8_t>((direction + 32) % 32);
+    return static_cast<std::uint8_t>((direction + kTrainDirections) % kTrainDirections);
 }
 
 TRect TTrainLayout::EngineBounds(int n) const {

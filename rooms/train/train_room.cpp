@@ -302,7 +302,7 @@ void TTrainRoom::SwitchPage() {
     CancelPlacing(true);
     TFrameSet& palette = FindFrameSetOrFail(FrameSets(), kPaletteSwitch);
     SetFrame(kPaletteSwitch, static_cast<std::int16_t>(palette.CurrentFrame == 1 ? 0 : 1));
-    FPage = palette.CurrentFrame == 1 ? 2 : 1;
+    FPage = palette.CurrentFrame == 1 ? kPalettePages : 1;
     if (TAC8ImageData* view = ShownView()) DrawPalette(*view);
 }
 

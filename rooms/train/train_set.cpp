@@ -50,7 +50,7 @@ TTrainCell ReadTrainCell(TStream& s) {
     cell.Setting = ReadU8(s);
     cell.Terrain = ReadU8(s);
     cell.Spring = ReadFlag(s);
-    Require(cell.Column < kPieceColumns && cell.Row < kPieceRows && cell.Terrain <= 2);
+    Require(cell.Column < kPieceColumns && cell.Row < kPieceRows && cell.Terrain <= kPalettePages);
     Require(cell.Setting <= HighestSetting(cell));
     return cell;
 }
@@ -71,7 +71,7 @@ std::unique_ptr<TTrainSet> ReadTrainSet(TStream& s) {
     for (TTrainSetEntry& entry : set->Entries) {
         entry.X = static_cast<std::int8_t>(ReadU8(s));
         entry.Y = static_cast<std::int8_t>(ReadU8(s));
-        entry.Direction = ReadU8In(s, 0, 31);
+        entry.Direction = ReadU8In(s, 0, kTrainDirections - 1);
         entry.TileX = ReadI32(s);
         entry.TileY = ReadI32(s);
         entry.Present = ReadFlag(s);

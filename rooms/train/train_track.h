@@ -33,6 +33,10 @@ inline constexpr std::uint8_t kPieceRows = 6;
 inline constexpr std::uint8_t kGroundColumn = 2;
 inline constexpr std::uint8_t kGroundRow = 5;
 inline constexpr std::uint8_t kSceneryItems = 4;
+// The palette's pages: a tile laid from page p keeps terrain p (0 is the bare table).
+inline constexpr std::uint8_t kPalettePages = 2;
+// The turns an engine's or car's picture can show, 0 to 31.
+inline constexpr int kTrainDirections = 32;
 
 constexpr bool IsSwitchPiece(std::uint8_t column, std::uint8_t row) { return column <= 1 && (row == 4 || row == 5); }
 constexpr bool IsGroundPiece(std::uint8_t column, std::uint8_t row) {
@@ -44,7 +48,7 @@ struct TTrainCell {
     std::uint8_t Column = kGroundColumn;
     std::uint8_t Row = kGroundRow;
     std::uint8_t Setting = 0;   // switch position 0/1, or the scenery item 0..4 on plain ground
-    std::uint8_t Terrain = 0;   // 0 bare table, 1 or 2 the palette page it was laid from
+    std::uint8_t Terrain = 0;   // 0 bare table, else the palette page it was laid from
     bool Spring = false;        // a switch that flips by itself behind a train
     bool FlipPending = false;   // a train has left this spring switch
     bool IsSwitch() const { return IsSwitchPiece(Column, Row); }

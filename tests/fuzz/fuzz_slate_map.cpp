@@ -1,6 +1,7 @@
 // Any bytes as the slate's fill map, as the drawing's record read against a map, and as
 // the album's slate stream, which stands on its own. Each read either succeeds or throws
-// VekException; what was read writes itself back to the bytes it took.
+// VekException; what was read writes itself back to the bytes it took, and a map that is
+// accepted never gives a photo that is refused.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "rooms/slate/slate_drawing.h"
 #include "rooms/slate/slate_map.h"
 #include "rooms/slate/slate_snapshot.h"
+#include "tests/support/slate_photos.h"
 
 namespace {
 
@@ -57,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto map = TSlateMap::Parse(std::vector<std::uint8_t>(data, data + size));
         for (int i = 0; i < kSlateMapRecords; ++i)
             if (map->Record(i).Seeds.empty()) std::abort();
+        if (!testing_support::CheckSlatePhotosReadBack(map).empty()) std::abort();
     } catch (const VekException&) {
     }
     const auto map = SmallMap();

@@ -128,6 +128,21 @@ TEST_F(AlbumTest, AnUnknownKindEndsTheReadingWithTheAlbumsOwnMessage) {
     if (kept) RegisterSnapshotKind(*kept);
 }
 
+TEST_F(AlbumTest, AFullAlbumIsSavedAndReadBackWhole) {
+    Start();
+    for (std::int32_t i = 0; i < kMaxAlbumPictures; ++i) Add(static_cast<std::uint8_t>(i));
+    ASSERT_EQ(Album().Count(), kMaxAlbumPictures);
+    Add(7);
+    EXPECT_EQ(Album().Count(), kMaxAlbumPictures) << "a snapshot beyond the last page is not kept";
+    EXPECT_EQ(Album().CurrentPage(), kMaxAlbumPictures);
+
+    Restart();
+    EXPECT_EQ(Album().Count(), kMaxAlbumPictures);
+    EXPECT_EQ(Album().CurrentPage(), kMaxAlbumPictures);
+    EXPECT_EQ(Album().LastPage(), INT16_MAX);
+    EXPECT_EQ(Shown(), "");
+}
+
 TEST_F(AlbumTest, PagesLeftBehindByDeletedPicturesAreReadNotRefused) {
     Start();
     // Three pictures, the third hung, then the first two deleted: the hung page may still say 3

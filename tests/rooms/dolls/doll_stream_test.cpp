@@ -99,16 +99,33 @@ TEST(DollStream, DamagedValuesAreRefused) {
     EXPECT_EQ(doll.Part(kDollHead), 0) << "a short stream changes nothing";
 }
 
-TEST(DollStream, PositionsReadAreWorkedOutAgainFromTheChoices) {
-    // Far-away positions in a stream cannot move the doll's pieces off its picture.
-    TMemoryStream s(DollStream(0, {2, 1, 3, 3, 4, 4}, {1, 1, 6}, TPoint{INT32_MAX, INT32_MIN}));
-    TDoll doll;
-    doll.ReadFromStream(s);
-    EXPECT_EQ(doll.PartPosition(kDollTorso), (TPoint{26, 65}));
-    EXPECT_EQ(doll.PartPosition(kDollArm1), (TPoint{7, 73}));
-    EXPECT_EQ(doll.PartPosition(kDollLeg2), (TPoint{56, 112}));
-    EXPECT_EQ(doll.AccessoryPosition(0), (TPoint{16, 69}));
-    EXPECT_EQ(doll.AccessoryPosition(2), (TPoint{18, 10}));
+TEST(DollStream, PositionsOtherThanTheChoicesGiveAreRefused) {
+    // Every doll the game writes reads back, whatever torso, head and accessories it wears.
+    for (std::uint8_t torso = 0; torso <= kDollChoiceCount; ++torso)
+        for (std::uint8_t head = 0; head <= kDollChoiceCount; ++head)
+            for (std::uint8_t worn = 0; worn <= kDollCapCount; ++worn) {
+                TDoll doll;
+                doll.SetPart(kDollTorso, torso);
+                doll.SetPart(kDollHead, head);
+                doll.SetPart(kDollLeg2, head);
+                doll.SetAccessoryR(worn);
+                doll.SetAccessoryX(worn % 2);
+                doll.SetAccessoryC(worn);
+                TDoll read;
+                TMemoryStream s(Bytes(doll));
+                ASSERT_NO_THROW(read.ReadFromStream(s)) << int(torso) << " " << int(head) << " " << int(worn);
+                EXPECT_EQ(Bytes(read), Bytes(doll));
+            }
+    // Far-away positions, or one a pixel off, were never written by the game.
+    ExpectDamaged(DollStream(0, {2, 1, 3, 3, 4, 4}, {1, 1, 6}, TPoint{INT32_MAX, INT32_MIN}), "far away");
+    TDoll dressed;
+    Dress(dressed);
+    std::vector<std::uint8_t> off = Bytes(dressed);
+    ++off[1 + 9];  // the head's x
+    ExpectDamaged(off, "the head a pixel off");
+    off = Bytes(dressed);
+    ++off[off.size() - 4];  // the cap's y
+    ExpectDamaged(off, "the cap a pixel off");
 }
 
 TEST(DollParts, ArmsAndLegsFollowTheirTorsoAndCapsTheirHead) {

@@ -147,17 +147,28 @@ TEST_F(Keep, HopperLevelsSurviveARestartAndTheRecordIsExactlyThreeBytes) {
     EXPECT_EQ(Shown(), "");
 }
 
-TEST(KitchenRecord, LevelsAboveFullAreTakenAsFull) {
+TEST(KitchenRecord, FullAndEmptyHoppersReadBackAndFullerOnesAreRefused) {
     TKitchenRoom room("KITCHEN");
-    TMemoryStream s(std::vector<std::uint8_t>{200, 61, 255});
-    room.ReadData(s);
-    EXPECT_EQ(room.Level(THopper::Flour), 59);
-    EXPECT_EQ(room.Level(THopper::Butter), 60);
-    EXPECT_EQ(room.Level(THopper::Sugar), 62);
     TMemoryStream empty(std::vector<std::uint8_t>{0, 0, 0});
     room.ReadData(empty);
     EXPECT_EQ(room.Level(THopper::Flour), 0);
     EXPECT_FALSE(room.CanStartBatch());
+    TMemoryStream full(std::vector<std::uint8_t>{59, 60, 62});
+    room.ReadData(full);
+    EXPECT_EQ(room.Level(THopper::Sugar), 62);
+    // No hopper ever holds more than its full level.
+    for (const std::vector<std::uint8_t>& fuller :
+         {std::vector<std::uint8_t>{60, 60, 62}, {59, 61, 62}, {59, 60, 63}, {200, 61, 255}}) {
+        TMemoryStream s(fuller);
+        try {
+            room.ReadData(s);
+            ADD_FAILURE() << "accepted " << int(fuller[0]) << " " << int(fuller[1]) << " " << int(fuller[2]);
+        } catch (const QEException& e) {
+            EXPECT_STREQ(e.what(), "Saved game is damaged.");
+        }
+        EXPECT_EQ(room.Level(THopper::Flour), 59) << "a refused record changes nothing";
+        EXPECT_EQ(room.Level(THopper::Butter), 60);
+    }
 }
 
 TEST(CookieStream, SixRecordsRoundTripAndDamageIsRefused) {

@@ -1,4 +1,5 @@
-// The fill map: the built one parses, and damaged ones are refused whole.
+// The fill map: the built one parses, damaged ones are refused whole, and one it accepts
+// never gives a photo the album refuses.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include "rooms/slate/slate_map.h"
 #include "rooms/slate/slate_pieces.h"
 #include "shell/qe_exception.h"
+#include "tests/support/slate_photos.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -17,6 +19,11 @@ std::vector<std::uint8_t> BuiltMap() { return ReadWholeFile(kMap); }
 
 void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+void Put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v) {
+    b[at] = static_cast<std::uint8_t>(v & 0xFF);
+    b[at + 1] = static_cast<std::uint8_t>(v >> 8);
 }
 
 std::uint32_t Start(const std::vector<std::uint8_t>& b, int record) {
@@ -77,6 +84,29 @@ TEST(SlateMap, ShortAndInconsistentFilesAreRefused) {
     seedOff[at + 5] = 0xFF;
     seedOff[at + 6] = 0xFF;
     EXPECT_TRUE(refused(seedOff)) << "a seed outside its picture";
+}
+
+TEST(SlateMap, EveryMapItAcceptsGivesPhotosThatReadBack) {
+    EXPECT_EQ(testing_support::CheckSlatePhotosReadBack(TSlateMap::Parse(BuiltMap())), "");
+    // One seed of a sticker moved to the far corner of its picture: where the map is still
+    // accepted, every photo it gives reads back.
+    const std::vector<std::uint8_t> good = BuiltMap();
+    int accepted = 0;
+    for (int index = kFirstSticker; index <= kLastSticker; ++index) {
+        std::vector<std::uint8_t> bytes = good;
+        const std::size_t seed = kSlateMapHeaderSize + 5 * Start(good, index) + 5;
+        Put16(bytes, seed, static_cast<std::uint16_t>(SlateObjectWidth(index) - 1));
+        Put16(bytes, seed + 2, static_cast<std::uint16_t>(SlateObjectHeight(index) - 1));
+        std::shared_ptr<const TSlateMap> map;
+        try {
+            map = TSlateMap::Parse(bytes);
+        } catch (const QEException&) {
+            continue;
+        }
+        ++accepted;
+        EXPECT_EQ(testing_support::CheckSlatePhotosReadBack(map), "") << "a corner seed of sticker " << index;
+    }
+    EXPECT_GT(accepted, 0);
 }
 
 TEST(SlateMap, ALongerFileIsReadAsItsFirstMapsWorthOfBytes) {

@@ -251,6 +251,40 @@ TEST_F(SlateRoomTest, TheRecordRoundTripsExactlyAndSurvivesARestart) {
     EXPECT_EQ(Record(), record);
 }
 
+TEST_F(SlateRoomTest, StickersAddedBetweenClearingsStayOnTheSlateAndTheGameReadsThemBack) {
+    // Clearing the whole slate keeps the cascade going, so each sticker lands further on than
+    // the last, until the next would leave the slate and the cascade starts again. Each one
+    // keeps ten pixels on the slate, and the saved game reads back. (Off screen: nothing is drawn.)
+    Game->SetKeys(true, false);
+    Game->Tick(1);
+    Game->World().GoRoom("WORKSHOP");
+    Room().RunScript("XPANEL2", "XPANEL2");
+    Room().RunScript("XPANEL2", "XPANEL2");
+    ASSERT_EQ(Room().Page(), 3);
+    const TRect slate{0, 0, kSlateWidth, kSlateHeight};
+    std::int32_t farthest = INT32_MIN;
+    for (int i = 0; i < 45; ++i) {
+        if (Room().StickerCount() == kMaxStickers) {
+            Game->Boxes().QueueAnswer(MessageAnswer::Yes);
+            Room().RunScript("ERASER", "ERASER");
+            ASSERT_EQ(Drawing().StickerCount(), 0);
+        }
+        // Two small stickers of the third page whose cascade soon meets the slate's edge, turn
+        // about: neither button is still lit.
+        Room().RunScript("BTN", i % 2 == 0 ? "12" : "6");
+        const TSlateDrawingObject* added = Drawing().Sticker(Room().StickerCount());
+        ASSERT_NE(added, nullptr);
+        const TRect on = IntersectRects(added->Bounds(), slate);
+        ASSERT_TRUE(RectWidth(on) >= 10 && RectHeight(on) >= 10) << "sticker " << i + 1 << " left the slate";
+        farthest = std::max(farthest, added->Position.X);
+    }
+    EXPECT_LT(Drawing().Sticker(Room().StickerCount())->Position.X, farthest) << "the cascade started again";
+    const std::vector<std::uint8_t> record = Record();
+    Game->SetKeys(false, false);
+    Game->Restart();
+    EXPECT_EQ(Record(), record);
+}
+
 TEST_F(SlateRoomTest, TheDrawingOutlivesLeavingAndGoesWhenTheRoomIsTakenDown) {
     // A room of its own: the game's slate room must keep its drawing for the game's last save.
     TTestWorld world;

@@ -15,9 +15,9 @@ manager_title="Brindle's House - Configuration File Manager"
 long_name=$(printf 'k%.0s' $(seq 1 236))
 
 active_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
-# Generous: on a busy machine the first window can take seconds (the printer list).
+# Generous: on a busy machine the first window can take many seconds (the printer list).
 wait_active() {
-    for _ in $(seq 1 300); do
+    for _ in $(seq 1 600); do
         [ "$(active_name)" = "$1" ] && return 0
         sleep 0.1
     done
@@ -37,11 +37,14 @@ type_text() {
 
 on_display() {
     openbox --sm-disable &
-    local wm=$!
-    for _ in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    local wm=$! managed=no
+    # Without the window manager nothing ever takes the focus, so every wait below would
+    # fail: on a busy machine it can take many seconds to come up.
+    for _ in $(seq 1 600); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then managed=yes; break; fi
         sleep 0.1
     done
+    [ "$managed" = yes ] || { echo "the window manager did not start" >&2; return 1; }
     "$qel" &
     local pid=$!
     wait_active "$main_title"

@@ -30,10 +30,13 @@ bool HasQelExtension(const fs::path& file) { return LowerAscii(file.extension().
 
 std::u16string Quoted(std::u16string_view name) { return u"\"" + std::u16string(name) + u"\""; }
 
-// The usual words, then the name, the cause, and that nothing but the launcher is missing.
-std::string LauncherFailure(std::u16string_view name, const std::string& cause, const char* done) {
-    return "Unable to create desktop shortcut for configuration \"" + Utf16ToUtf8(ConfigStem(name)) + "\": " +
-           cause + ". The configuration itself was " + done + ".";
+constexpr char kLauncherFailure[] = "Unable to create desktop shortcut for configuration";
+
+// A rename made without a launcher: the usual words, then the name, the cause, and that
+// nothing but the launcher is missing.
+std::string RenamedWithoutLauncher(std::u16string_view name, const std::string& cause) {
+    return std::string(kLauncherFailure) + " \"" + Utf16ToUtf8(ConfigStem(name)) + "\": " + cause +
+           ". The configuration itself was renamed.";
 }
 
 // A launcher is written even when the game is not where it points (it may be installed
@@ -215,7 +218,7 @@ bool TConfigFileManager::RenameConfig(const std::u16string& oldName, const std::
         if (!wasModified) config.TakeSnapshot();
         LastLoaded = newName;
     }
-    if (!hasDesktop) throw VekException(LauncherFailure(newName, "there is no desktop folder", "renamed"));
+    if (!hasDesktop) throw VekException(RenamedWithoutLauncher(newName, "there is no desktop folder"));
     WarnWhenGameIsMissing(newName);
     return true;
 }
@@ -237,7 +240,7 @@ void TConfigFileManager::EnsureShortcut(const std::u16string& name, bool fresh) 
     if (IsDefaultName(name)) return;
     if (!fresh && TidyShortcuts(name)) return;
     std::string failure;
-    if (!FFiles.WriteLauncher(name, failure)) throw VekException(LauncherFailure(name, failure, "saved"));
+    if (!FFiles.WriteLauncher(name, failure)) throw VekException(kLauncherFailure);
     WarnWhenGameIsMissing(name);
 }
 

@@ -55,8 +55,8 @@ public:
     bool SaveConfigAs(const std::u16string& name, TConfig& config, bool freshLauncher = false);
     // Unless the name is "Default": keeps its one launcher (renamed to the rule's file name
     // when an older one differs in case), or writes one when it has none or `fresh` is set.
-    // VekException "Unable to create desktop shortcut for configuration ..." with the cause
-    // when writing fails; a warning box when the game program is not there to start.
+    // VekException "Unable to create desktop shortcut for configuration" when writing fails;
+    // a warning box when the game program is not there to start.
     void EnsureShortcut(const std::u16string& name, bool fresh = false);
 
     std::vector<std::u16string> Items;

@@ -84,7 +84,9 @@ bool CreateDesktopShortcut(std::u16string_view name, const fs::path& program, st
         launcher.Categories = {"Game", "KidsGame"};
         launcher.StartupWMClass = kGameProgram;
         launcher.Program = program;
-        launcher.Arguments = {Utf16ToUtf8(stem)};
+        // The name as the caller gives it: the game finds the configuration and its saved
+        // game from it in any letter case.
+        launcher.Arguments = {Utf16ToUtf8(name)};
         launcher.WorkingFolder = program.parent_path();
         written = platform::posix::WriteDesktopLauncher(path, launcher, reason);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop launchers of the configurations and where a configuration's saved game lives.
 // A launcher "Zorvik for <stem>.desktop" in the desktop folder starts the game program
-// with the configuration's stem as its only argument; "Default" never has one. Launchers
+// with the configuration's name as its only argument; "Default" never has one. Launchers
 // of an earlier version may differ from the stem in letter case: every look-up finds them,
 // and touching one leaves the single file the name rule gives.
 #include <filesystem>
@@ -26,9 +26,10 @@ std::vector<std::filesystem::path> FindShortcuts(std::u16string_view name);
 // True for "Default" in any letter case; else whether the name has a launcher in any case.
 bool ShortcutExists(std::u16string_view name);
 
-// Writes (or overwrites) the rule's launcher of `name` starting `program` with the stem as
-// its argument, and removes the name's launchers of other letter cases. False when there
-// is no desktop folder or the file cannot be written, with the reason in `failure`.
+// Writes (or overwrites) the rule's launcher of `name` starting `program` with `name`, as
+// given, as its argument, and removes the name's launchers of other letter cases. False
+// when there is no desktop folder or the file cannot be written, with the reason in
+// `failure`.
 bool CreateDesktopShortcut(std::u16string_view name, const std::filesystem::path& program,
                            std::string* failure = nullptr);
 // Leaves at most one launcher of the name, under the rule's file name: an older one of

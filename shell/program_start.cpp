@@ -34,8 +34,8 @@ bool Exists(const std::string& path) {
 void OpenGameLibrary(TAC8Library& library, const std::string& path) {
     try {
         library.Open(path);
-    } catch (const VekException& e) {
-        throw VekException("The file \"" + path + "\" is damaged: " + e.what());
+    } catch (const VekException&) {
+        throw;
     } catch (const std::bad_alloc&) {
         throw VekException("The file \"" + path + "\" is damaged: it asks for more memory than there is.");
     } catch (const std::exception&) {

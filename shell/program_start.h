@@ -62,8 +62,9 @@ private:
     std::unique_ptr<TAC8Library> FStartLibrary;
 };
 
-// Opens an image library of the game. A file that cannot be read raises VekException naming
-// it: "The file "<path>" is damaged: " and what was wrong with it.
+// Opens an image library of the game. The library's own errors pass on as they are; a
+// memory error or a system error while opening becomes a VekException naming the file, so
+// the start-up message says what went wrong in words.
 void OpenGameLibrary(TAC8Library& library, const std::string& path);
 
 // The text a box shows for an error no handler of the game expected: the game's own errors

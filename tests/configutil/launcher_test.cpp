@@ -44,11 +44,12 @@ TEST_F(LauncherTest, ExecLineGivesTheGameAndTheExactNameAndDesktopsAcceptTheFile
     }
 }
 
-TEST_F(LauncherTest, NameTypedInSmallLettersIsCapitalisedInFileNameAndArgument) {
+TEST_F(LauncherTest, NameTypedInSmallLettersIsCapitalisedInFileNameNotInArgument) {
     ASSERT_TRUE(CreateDesktopShortcut(u" emma ", GameProgramPath()));
     const std::string text = ReadText(Launcher("Emma"));
     EXPECT_EQ(EntryValue(text, "Name"), "Zorvik for Emma");
-    EXPECT_EQ(SplitExec(EntryValue(text, "Exec")).at(1), "Emma");
+    // The argument is the name as given, blanks and all; the game trims it and ignores case.
+    EXPECT_EQ(SplitExec(EntryValue(text, "Exec")).at(1), " emma ");
     EXPECT_TRUE(Validates(Launcher("Emma")));
 }
 
@@ -81,7 +82,7 @@ TEST_F(LauncherTest, FileNameKeepsTheWholeTrimmedName) {
     EXPECT_NE(ShortcutPath(u"Kid.2"), ShortcutPath(u"Kid"));
 
     ASSERT_TRUE(CreateDesktopShortcut(u" Kid ", GameProgramPath()));
-    EXPECT_EQ(SplitExec(EntryValue(ReadText(Launcher("Kid")), "Exec")).at(1), "Kid");
+    EXPECT_EQ(SplitExec(EntryValue(ReadText(Launcher("Kid")), "Exec")).at(1), " Kid ");
 }
 
 TEST_F(LauncherTest, DefaultAlwaysCountsAsHavingOneAndOthersOnlyWithTheirFile) {

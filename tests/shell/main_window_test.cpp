@@ -60,18 +60,15 @@ TEST_F(MainWindowTest, StartUpErrorIsShownWithTheTitleAndStopsTheStart) {
     EXPECT_EQ(Form->World(), nullptr);
     EXPECT_FALSE(Window.TimerEnabled());
 
-    // A main library cut short is named in the message.
+    // A main library cut short: the library's own message follows the usual words.
     const auto library = Folder.Path() / "dat" / "Zorvik.ac8";
     std::ofstream(library, std::ios::binary) << "AC8";
     Boxes.Boxes.ClearShown();
     Form.reset();
     EXPECT_FALSE(Create());
     ASSERT_EQ(Boxes.Boxes.Shown().size(), 1u);
-    EXPECT_EQ(Boxes.Boxes.Shown()[0].Text.rfind(u"Quorvel! encountered a problem on start-up: The file \"" +
-                                                    Utf8ToUtf16(library.string()) + u"\" is damaged: ",
-                                                0),
-              0u)
-        << Utf16ToUtf8(Boxes.Boxes.Shown()[0].Text);
+    EXPECT_EQ(Boxes.Boxes.Shown()[0].Text,
+              u"Quorvel! encountered a problem on start-up: Input file is corrupt - unexpected end of data.");
 }
 
 // The child's game outlives a start that failed, and the parent reads about it in the one

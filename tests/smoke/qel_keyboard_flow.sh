@@ -124,6 +124,6 @@ launchers=$(ls "$work/desktop")
 launcher="$work/desktop/Zorvik for Emma.desktop"
 [ -x "$launcher" ] || { echo "the launcher is not executable" >&2; exit 1; }
 desktop-file-validate "$launcher"
-grep -qxF "Exec=\"$work/program/zorvik\" \"Emma\"" "$launcher" || { cat "$launcher" >&2; exit 1; }
+grep -qxF "Exec=\"$work/program/zorvik\" \"emma\"" "$launcher" || { cat "$launcher" >&2; exit 1; }
 grep -qxF "Icon=zorvik" "$launcher" || { echo "the launcher has no icon" >&2; exit 1; }
 echo "a parent set up \"emma\" by keyboard and got one launcher for Emma"

@@ -140,6 +140,7 @@ public:
 
 private:
     friend class TBusyScope;
+    friend class TClipRestore;
 
     // The frame every drawing operation follows around changing the pixels of r.
     void BeginChange(const TRect& r);

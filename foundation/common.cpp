@@ -2,12 +2,6 @@
 
 #include "text.h"
 
-std::u16string TrimLeadingBlanks(std::u16string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && s[i] <= 32) ++i;
-    return std::u16string(s.substr(i));
-}
-
 std::u16string TrimBlanks(std::u16string_view s) {
     std::size_t begin = 0, end = s.size();
     while (begin < end && s[begin] <= 32) ++begin;
@@ -29,10 +23,4 @@ std::string CapitaliseFirst(std::string_view s) {
 
 bool SameTrimmedText(std::u16string_view a, std::u16string_view b) {
     return LowerAscii(TrimBlanks(a)) == LowerAscii(TrimBlanks(b));
-}
-
-bool StringInList(std::u16string_view s, const std::vector<std::u16string>& list) {
-    for (const auto& item : list)
-        if (SameTrimmedText(s, item)) return true;
-    return false;
 }

@@ -1,8 +1,6 @@
 #include "folders.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "messages.h"
 #include "platform/key_store.h"
@@ -27,11 +25,6 @@ std::string WithoutTrailingSlash(std::string path) {
     return path;
 }
 
-bool IsFolder(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_directory(path, ec);
-}
-
 std::string ReadKey(const char* key, const char* name) {
     const platform::KeyStore* store = platform::InstalledKeyStore();
     if (store == nullptr) return {};
@@ -54,7 +47,7 @@ void ReadProgramDir() {
     }
     const std::string development = ReadKey(kMakerKey, "DevHomeZorvik");
     std::string program = ReadKey(kGameKey, "Directory");
-    if ((program.empty() || !IsFolder(program)) && !development.empty())
+    if ((program.empty() || !platform::IsFolder(program)) && !development.empty())
         program = WithTrailingSlash(development) + "Zorvik";
     gFolders.ProgramFolder = WithTrailingSlash(program);
 }
@@ -77,7 +70,7 @@ void SetPaths(const std::string& gameFolder) {
     gFolders.MakerFolder = gFolders.CommonDataFolder + "Kettlebrook/";
     gFolders.GameBaseFolder = gFolders.MakerFolder;
     gFolders.GameFolder =
-        IsFolder(gameFolder) ? WithTrailingSlash(gameFolder) : gFolders.GameBaseFolder + "Zorvik/";
+        platform::IsFolder(gameFolder) ? WithTrailingSlash(gameFolder) : gFolders.GameBaseFolder + "Zorvik/";
 
     // The data folders are fixed by the first resolution; the sound and song players keep them.
     if (!gFolders.DataFolder.empty()) return;

@@ -47,6 +47,8 @@ TRect IntersectRects(const TRect& a, const TRect& b) {
     return IsRectEmpty(r) ? TRect{} : r;
 }
 
+bool RectsIntersect(const TRect& a, const TRect& b) { return !IsRectEmpty(IntersectRects(a, b)); }
+
 TRect UnionRects(const TRect& a, const TRect& b) {
     if (IsRectEmpty(a)) return IsRectEmpty(b) ? TRect{} : b;
     if (IsRectEmpty(b)) return a;

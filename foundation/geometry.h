@@ -40,6 +40,8 @@ bool PtInRect(const TRect& r, TPoint p);
 bool IsRectEmpty(const TRect& r);
 // Intersection of two rectangles; an empty result is returned as all zeros.
 TRect IntersectRects(const TRect& a, const TRect& b);
+// Whether the two share a pixel; an empty rectangle shares none.
+bool RectsIntersect(const TRect& a, const TRect& b);
 // Smallest rectangle holding both; an empty rectangle adds nothing.
 TRect UnionRects(const TRect& a, const TRect& b);
 

@@ -21,6 +21,9 @@ public:
     virtual std::optional<std::string> CommonDataFolder() const = 0;
 };
 
+// Whether `path` names an existing folder; an empty path names none.
+bool IsFolder(const std::string& path);
+
 // The installed implementation; not owned. Without one, every folder is unknown.
 void InstallKnownFolders(KnownFolders* folders);
 KnownFolders* InstalledKnownFolders();

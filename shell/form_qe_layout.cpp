@@ -1,4 +1,6 @@
 // Where the main window's controls stand for its size, and the garland around the play area.
+#include <array>
+
 #include "engine/graphics/ac8_image_data.h"
 #include "engine/graphics/ac8_library.h"
 #include "engine/graphics/hot_image.h"
@@ -10,6 +12,14 @@
 namespace {
 platform::ControlRect At(std::int32_t left, std::int32_t top, const platform::Control& control) {
     return platform::ControlRect{left, top, left + control.Width(), top + control.Height()};
+}
+
+// Where the garland's left and right columns and top and bottom rows lie on a window of
+// this size: centred around the play area.
+std::array<TPoint, 4> GarlandPlaces(std::int32_t clientWidth, std::int32_t clientHeight) {
+    const std::int32_t x0 = (clientWidth - kGarlandWidth) / 2;
+    const std::int32_t y0 = (clientHeight - kGarlandHeight) / 2;
+    return {{{x0, y0}, {x0 + 600, y0}, {x0 + 100, y0}, {x0 + 100, y0 + 400}}};
 }
 }  // namespace
 
@@ -64,10 +74,8 @@ void TFormQE::CopyWholeImage(TAC8ImageData& target, TPoint at, std::string_view 
 }
 
 void TFormQE::BuildGarland() {
-    const std::int32_t x0 = (FWindow.Controls().Width() - kGarlandWidth) / 2;
-    const std::int32_t y0 = (FWindow.Controls().Height() - kGarlandHeight) / 2;
     // Left and right columns, top and bottom rows, and where each lies on the window.
-    const TPoint places[4] = {{x0, y0}, {x0 + 600, y0}, {x0 + 100, y0}, {x0 + 100, y0 + 400}};
+    const std::array<TPoint, 4> places = GarlandPlaces(FWindow.Controls().Width(), FWindow.Controls().Height());
     const TPoint sizes[4] = {{100, 500}, {100, 500}, {500, 100}, {500, 100}};
     std::array<std::unique_ptr<THotImage>, 4> garland;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -100,9 +108,7 @@ void TFormQE::PaintGarland(platform::ControlCanvas& canvas, const TRect&) {
             return;
         }
     }
-    const std::int32_t x0 = (width - kGarlandWidth) / 2;
-    const std::int32_t y0 = (FWindow.Controls().Height() - kGarlandHeight) / 2;
-    const TPoint places[4] = {{x0, y0}, {x0 + 600, y0}, {x0 + 100, y0}, {x0 + 100, y0 + 400}};
+    const std::array<TPoint, 4> places = GarlandPlaces(width, FWindow.Controls().Height());
     // The canvas is clipped to the area being painted and has the library's palette.
     for (std::size_t i = 0; i < 4; ++i) {
         TAC8ImageData& picture = FGarland[i]->Image();

@@ -1,5 +1,6 @@
 #include "init_script.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -52,6 +53,20 @@ S Trim(const S& s) {
     return s.substr(begin, end - begin);
 }
 
+// The length of the first `count` characters of s from `start` on: a UTF-16 unit each in the
+// record file's lines, a whole UTF-8 sequence each in the script's words.
+std::size_t CharactersLength(const std::u16string& s, std::size_t start, std::size_t count) {
+    return std::min(count, s.size() - start);
+}
+std::size_t CharactersLength(const std::string& s, std::size_t start, std::size_t count) {
+    std::size_t end = start;
+    for (std::size_t characters = 0; end < s.size(); ++end) {
+        const bool continuation = (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80;
+        if (!continuation && characters++ == count) break;
+    }
+    return end - start;
+}
+
 template <class S>
 S SplitWord(S& line) {
     const std::size_t space = line.find(typename S::value_type(' '));
@@ -59,7 +74,7 @@ S SplitWord(S& line) {
     S word = line.substr(0, space);
     std::size_t restStart = space + 1;
     while (restStart < line.size() && IsBlank(line[restStart])) ++restStart;
-    line = line.substr(restStart, kMaxRestLength);
+    line = line.substr(restStart, CharactersLength(line, restStart, kMaxRestLength));
     return word;
 }
 
@@ -76,7 +91,7 @@ std::int32_t ScriptNumber(const std::string& word) {
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-        throw QEException("\"" + AnsiToUtf8(word) + "\" is not a valid integer value");
+        throw QEException("\"" + word + "\" is not a valid integer value");
     return value;
 }
 
@@ -100,13 +115,13 @@ std::unique_ptr<THitBox> NewBoxOfType(std::string_view type, std::string_view na
 // The argument a box takes from a HITACTION line, by the box's kind.
 void SetBoxArgument(THitBox& box, const std::string& argument) {
     if (auto* go = dynamic_cast<TGoBox*>(&box))
-        go->SetTarget(AnsiToUtf8(argument));
+        go->SetTarget(argument);
     else if (auto* say = dynamic_cast<TSayBox*>(&box))
-        say->SetSayText(AnsiToUtf8(argument));
+        say->SetSayText(argument);
     else if (auto* script = dynamic_cast<TScriptBox*>(&box))
         script->SetScriptId(argument);
     else if (auto* roomScript = dynamic_cast<TRoomScriptBox*>(&box))
-        roomScript->SetScript(AnsiToUtf8(argument));
+        roomScript->SetScript(argument);
 }
 
 }  // namespace
@@ -159,7 +174,8 @@ namespace {
 // A damaged file's bytes become words of any kind: shown, they stay readable and short.
 std::u16string Printable(const std::string& message) {
     constexpr std::size_t kMaxLength = 120;
-    std::u16string text = AnsiToUtf16(message.size() > kMaxLength ? message.substr(0, kMaxLength) + "..." : message);
+    std::u16string text = Utf8ToUtf16(message);
+    if (text.size() > kMaxLength) text = text.substr(0, kMaxLength) + u"...";
     for (char16_t& c : text)
         if (c < 0x20 || c == 0x7F) c = u'?';
     return text;
@@ -186,7 +202,8 @@ void TInitScriptParser::ShowScriptErrors() {
 
 void TInitScriptParser::ParseScriptLine(std::string_view record, const std::string& place) {
     FPlace = place;
-    std::string rest = Trim(std::string(record));
+    // The record's code page 1252 becomes UTF-8 here, once: every word below is UTF-8.
+    std::string rest = Trim(AnsiToUtf8(record));
     if (rest.empty() || rest.front() == '#') return;
     const std::string keyword(LongKeyword(SplitWord(rest)));
     try {
@@ -208,22 +225,22 @@ void TInitScriptParser::ParseRoomLine(const std::string& keyword, std::string re
     const std::string kind = keyword.substr(0, keyword.size() - 4);
     std::unique_ptr<TRoom> room;
     try {
-        room = CreateRoomOfKind(kind, AnsiToUtf8(id));
+        room = CreateRoomOfKind(kind, id);
     } catch (const VekException& e) {
         // A room that cannot be built must not leave its lines to the room before it.
-        throw QEException("Can't create room " + Quoted(AnsiToUtf8(id)) + ": " + e.what());
+        throw QEException("Can't create room " + Quoted(id) + ": " + e.what());
     }
     if (room == nullptr) {
         ScriptError("Can't create room " + Quoted(id));
         return;
     }
-    room->SetCaption(AnsiToUtf16(rest));
+    room->SetCaption(Utf8ToUtf16(rest));
     FCurrentRoom = FWorld.AddRoom(std::move(room));
 }
 
 void TInitScriptParser::ParsePrologueLine(const std::string& keyword, std::string rest) {
     if (keyword == "BEGIN")
-        FWorld.SetStartRoom(AnsiToUtf8(UpperAscii(SplitWord(rest))));
+        FWorld.SetStartRoom(UpperAscii(SplitWord(rest)));
     else
         ScriptError("Unknown command " + Quoted(keyword) + " in prologue");
 }
@@ -231,9 +248,9 @@ void TInitScriptParser::ParsePrologueLine(const std::string& keyword, std::strin
 void TInitScriptParser::ParseRoomKeyword(const std::string& keyword, std::string rest) {
     TRoom& room = *FCurrentRoom;
     if (keyword == "PIC") {
-        room.SetBackgroundName(AnsiToUtf8(SplitWord(rest)));
+        room.SetBackgroundName(SplitWord(rest));
     } else if (keyword == "INFORMONENTRY") {
-        room.SetInformOnEntry(AnsiToUtf16(rest));
+        room.SetInformOnEntry(Utf8ToUtf16(rest));
     } else if (keyword == "ROOMFLAG") {
         switch (NextNumber(rest)) {
             case 2: room.Flags |= kRoomTransition; break;
@@ -270,18 +287,18 @@ void TInitScriptParser::ParseRoomKeyword(const std::string& keyword, std::string
 }
 
 void TInitScriptParser::ParseBoxLine(const std::string& keyword, std::string rest) {
-    const std::string name = AnsiToUtf8(UpperAscii(SplitWord(rest)));
+    const std::string name = UpperAscii(SplitWord(rest));
     const TRect rect = ExtractRect(rest);
     std::unique_ptr<THitBox> box;
     if (keyword == "GOBOX") {
         auto go = std::make_unique<TGoBox>(name, rect);
-        go->SetTarget(AnsiToUtf8(SplitWord(rest)));
+        go->SetTarget(SplitWord(rest));
         box = std::move(go);
     } else if (keyword == "SAYBOX") {
         auto say = std::make_unique<TSayBox>(name, rect);
         const std::size_t close = rest.empty() || rest.front() != '"' ? std::string::npos : rest.find('"', 1);
         if (close != std::string::npos) {
-            say->SetSayText(AnsiToUtf8(rest.substr(1, close - 1)));
+            say->SetSayText(rest.substr(1, close - 1));
             rest = Trim(rest.substr(close + 1));
         }
         box = std::move(say);
@@ -295,7 +312,7 @@ void TInitScriptParser::ParseBoxLine(const std::string& keyword, std::string res
             script = std::make_unique<TXRoomScriptBox>(name, rect);
         else
             script = std::make_unique<TRoomScriptBox>(name, rect);
-        script->SetScript(AnsiToUtf8(SplitWord(rest)));
+        script->SetScript(SplitWord(rest));
         box = std::move(script);
     } else if (keyword == "CONTROLBOX" || keyword == "XCONTROLBOX") {
         std::unique_ptr<TControlBox> control;
@@ -303,7 +320,7 @@ void TInitScriptParser::ParseBoxLine(const std::string& keyword, std::string res
             control = std::make_unique<TXControlBox>(name, rect);
         else
             control = std::make_unique<TControlBox>(name, rect);
-        control->SetScript(AnsiToUtf8(SplitWord(rest)));
+        control->SetScript(SplitWord(rest));
         box = std::move(control);
     } else {
         box = std::make_unique<TReturnBox>(name, rect);
@@ -321,7 +338,7 @@ void TInitScriptParser::ParseHitBoxLine(std::string rest) {
     const std::string type = UpperAscii(SplitWord(rest));
     const std::string name = UpperAscii(SplitWord(rest));
     const TRect rect = ExtractRect(rest);
-    std::unique_ptr<THitBox> box = NewBoxOfType(type, AnsiToUtf8(name), rect);
+    std::unique_ptr<THitBox> box = NewBoxOfType(type, name, rect);
     if (box == nullptr) {
         ScriptError("Invalid hitbox type " + Quoted(type) + " (ID=" + Quoted(name) + ")");
         return;
@@ -331,14 +348,14 @@ void TInitScriptParser::ParseHitBoxLine(std::string rest) {
 
 THitBox* TInitScriptParser::FindBoxOrReport(const std::string& word) {
     const std::string name = UpperAscii(word);
-    THitBox* box = FCurrentRoom->FindHitBox(AnsiToUtf8(name));
+    THitBox* box = FCurrentRoom->FindHitBox(name);
     if (box == nullptr) ScriptError("Invalid hitbox ID " + Quoted(name));
     return box;
 }
 
 void TInitScriptParser::ParseFrameSetLine(std::string rest) {
-    const std::string name = AnsiToUtf8(UpperAscii(SplitWord(rest)));
-    const std::string image = AnsiToUtf8(LowerAscii(SplitWord(rest)));
+    const std::string name = UpperAscii(SplitWord(rest));
+    const std::string image = LowerAscii(SplitWord(rest));
     const auto height = static_cast<std::uint16_t>(NextNumber(rest));
     const auto count = static_cast<std::uint16_t>(NextNumber(rest));
     const auto x = static_cast<std::int16_t>(NextNumber(rest));
@@ -363,10 +380,10 @@ void TInitScriptParser::ParseTextLine(std::string rest) {
     const auto y = static_cast<std::int16_t>(NextNumber(rest));
     auto* textRoom = dynamic_cast<TTextRoom*>(FCurrentRoom);
     if (textRoom == nullptr) {
-        ScriptError("TEXT in room " + Quoted(Utf8ToAnsi(FCurrentRoom->GetID())) + ", which is not a text room");
+        ScriptError("TEXT in room " + Quoted(FCurrentRoom->GetID()) + ", which is not a text room");
         return;
     }
-    textRoom->AddText(x, y, AnsiToUtf16(rest));
+    textRoom->AddText(x, y, Utf8ToUtf16(rest));
 }
 
 // --- Loading ---

@@ -33,9 +33,9 @@ void LoadGameScript(TWorld& world, const std::filesystem::path& dataFolder);
 // keyword".
 std::int16_t CursorFromKeyword(std::string_view keyword);
 
-// Splits the line at its first space: returns the word before it; the line becomes what
-// follows, without leading blanks and controls, cut to 255 characters. A line without a
-// space is all word and leaves an empty line.
+// Splits the UTF-8 line at its first space: returns the word before it; the line becomes
+// what follows, without leading blanks and controls, cut to 255 characters. A line without
+// a space is all word and leaves an empty line.
 std::string SplitFirstWord(std::string& line);
 // Four integer words x, y, w, h; a word that is not an integer, or a negative w or h, raises
 // QEException "ExtractBounds: invalid rectangle". ExtractRect gives (x, y, x + w, y + h).

@@ -11,16 +11,24 @@
 #include "world_errors.h"
 
 namespace {
-// Marks the tick as running and always clears the mark again, also when the tick fails.
+// Marks the tick as running; on leaving, also when the tick fails, counts its time into the
+// total and then clears the mark.
 class TTickMark {
 public:
-    explicit TTickMark(bool& mark) : FMark(mark) { FMark = true; }
-    ~TTickMark() { FMark = false; }
+    TTickMark(bool& mark, std::int32_t& total, std::int32_t elapsed) : FMark(mark), FTotal(total), FElapsed(elapsed) {
+        FMark = true;
+    }
+    ~TTickMark() {
+        FTotal += FElapsed;
+        FMark = false;
+    }
     TTickMark(const TTickMark&) = delete;
     TTickMark& operator=(const TTickMark&) = delete;
 
 private:
     bool& FMark;
+    std::int32_t& FTotal;
+    std::int32_t FElapsed;
 };
 }  // namespace
 
@@ -30,42 +38,36 @@ private:
 // stops the game's clock.
 void TWorld::Tick(std::int32_t elapsed) {
     if (FInTick) return;
-    TTickMark mark(FInTick);
-    try {
-        RunGuarded(*this, [&] {
-            const TKeyState keys = FWindow.ReadKeys();
-            bool modifierChange = false;
-            if (keys.Shift != ((FFlags & kWorldShiftDown) != 0)) {
-                SetFlags(kWorldShiftDown, keys.Shift);
-                modifierChange = true;
-            }
-            if (keys.Ctrl != ((FFlags & kWorldCtrlDown) != 0)) {
-                SetFlags(kWorldCtrlDown, keys.Ctrl);
-                modifierChange = true;
-            }
-            const bool deleteChange = keys.Delete != ((FFlags & kWorldDeleteDown) != 0);
-            if (deleteChange) SetFlags(kWorldDeleteDown, keys.Delete);
+    const TTickMark mark(FInTick, FTickTotal, elapsed);
+    RunGuarded(*this, [&] {
+        const TKeyState keys = FWindow.ReadKeys();
+        bool modifierChange = false;
+        if (keys.Shift != ((FFlags & kWorldShiftDown) != 0)) {
+            SetFlags(kWorldShiftDown, keys.Shift);
+            modifierChange = true;
+        }
+        if (keys.Ctrl != ((FFlags & kWorldCtrlDown) != 0)) {
+            SetFlags(kWorldCtrlDown, keys.Ctrl);
+            modifierChange = true;
+        }
+        const bool deleteChange = keys.Delete != ((FFlags & kWorldDeleteDown) != 0);
+        if (deleteChange) SetFlags(kWorldDeleteDown, keys.Delete);
 
-            FCaptureTick = 0;
-            if ((FFlags & kWorldCursorRefresh) != 0) {
-                FWindow.RefreshMousePosition();
-                SetFlags(kWorldCursorRefresh, false);
-            }
-            if (FCurrentRoom != nullptr) {
-                if (modifierChange) ReportModifierChange(*FCurrentRoom, keys.Shift, keys.Ctrl);
-                if (deleteChange && keys.Delete && FCurrentRoom != nullptr)
-                    ReportDeleteDown(*FCurrentRoom, keys.Shift, keys.Ctrl);
-                if (FCapturedBox != nullptr) FCapturedBox->Tick(FTickTotal - FCaptureTick);
-                if (FCurrentRoom != nullptr) FCurrentRoom->ProcessTimers(FTickTotal);
-                SetFlags(kWorldIdle, false);
-            }
-            if (FViewImage && FViewImage->HasDamage()) Repaint();
-        });
-    } catch (...) {
-        FTickTotal += elapsed;
-        throw;
-    }
-    FTickTotal += elapsed;
+        FCaptureTick = 0;
+        if ((FFlags & kWorldCursorRefresh) != 0) {
+            FWindow.RefreshMousePosition();
+            SetFlags(kWorldCursorRefresh, false);
+        }
+        if (FCurrentRoom != nullptr) {
+            if (modifierChange) ReportModifierChange(*FCurrentRoom, keys.Shift, keys.Ctrl);
+            if (deleteChange && keys.Delete && FCurrentRoom != nullptr)
+                ReportDeleteDown(*FCurrentRoom, keys.Shift, keys.Ctrl);
+            if (FCapturedBox != nullptr) FCapturedBox->Tick(FTickTotal - FCaptureTick);
+            if (FCurrentRoom != nullptr) FCurrentRoom->ProcessTimers(FTickTotal);
+            SetFlags(kWorldIdle, false);
+        }
+        if (FViewImage && FViewImage->HasDamage()) Repaint();
+    });
 }
 
 void TWorld::SoundEnded(std::int32_t waveId) {

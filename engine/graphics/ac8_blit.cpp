@@ -7,6 +7,7 @@
 
 #include "engine/graphics/ac8_exception.h"
 #include "engine/graphics/ac8_image_data.h"
+#include "engine/graphics/clip_restore.h"
 #include "engine/graphics/pixel_rows.h"
 
 namespace {
@@ -77,18 +78,6 @@ private:
     std::vector<std::uint8_t> FCopy;
 };
 
-class TClipScope {
-public:
-    TClipScope(TRect& clip) : FClip(clip), FSaved(clip) {}
-    ~TClipScope() { FClip = FSaved; }
-    TClipScope(const TClipScope&) = delete;
-    TClipScope& operator=(const TClipScope&) = delete;
-
-private:
-    TRect& FClip;
-    TRect FSaved;
-};
-
 }  // namespace
 
 void TAC8ImageData::BlitRows(const TRect& d, const TAC8ImageData& source, const TRect& q) {
@@ -135,7 +124,7 @@ void TAC8ImageData::Blit(TPoint destination, const TAC8ImageData& source, TRect 
 
 void TAC8ImageData::BlitClipped(TPoint destination, const TAC8ImageData& source, const TRect& clip,
                                 const TRect& sourceRect) {
-    const TClipScope restore(FClipRect);
+    const TClipRestore restore(*this);
     SetClipRect(clip);
     Blit(destination, source, sourceRect);
 }

@@ -71,8 +71,6 @@ struct TAC8ImageHeader {
     std::uint16_t Version = AC8ImageVersion;
 };
 
-// One strip: its stored header bytes and, while encoded, its stored bytes. Once plain, its
-// pixels are the slice of the owner's buffer given by Pixels().
 // A record's header with its strip end offsets, read and checked: the header is valid, the
 // strip count is the one the geometry gives, every strip holds at least its 3 header bytes
 // and the record ends inside the stream. Anything else raises "Invalid AC8 image header".
@@ -88,6 +86,8 @@ struct TAC8RecordLayout {
 };
 TAC8RecordLayout ReadRecordLayout(TStream& s);
 
+// One strip: its stored header bytes and, while encoded, its stored bytes. Once plain, its
+// pixels are the slice of the owner's buffer given by Pixels().
 class TAC8ImageSegment {
 public:
     TAC8ImageSegment(TAC8Image& owner, std::uint16_t index);

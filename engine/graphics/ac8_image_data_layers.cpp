@@ -9,6 +9,7 @@
 #include "engine/graphics/ac8_exception.h"
 #include "engine/graphics/ac8_image_data.h"
 #include "engine/graphics/ac8_layer_node.h"
+#include "engine/graphics/clip_restore.h"
 
 namespace {
 TAC8LayerNode* AsLayer(TVekNode* node) { return static_cast<TAC8LayerNode*>(node); }
@@ -130,15 +131,9 @@ void TAC8ImageData::RedrawLayersFrom(TAC8LayerNode* first, const TRect& r) {
             const TRect q = OffsetRectBy(l, TPoint{layer.SourceRect.Left, layer.SourceRect.Top});
             BlitClipped(TPoint{area.Left, area.Top}, layer.Source(), layer.ClipRect, q);
         } else {
-            const TRect saved = FClipRect;
+            const TClipRestore restore(*this);
             FClipRect = area;
-            try {
-                StretchBlit(layer.Area(), layer.Source(), layer.SourceRect);
-            } catch (...) {
-                FClipRect = saved;
-                throw;
-            }
-            FClipRect = saved;
+            StretchBlit(layer.Area(), layer.Source(), layer.SourceRect);
         }
     }
     AddDamage(r);

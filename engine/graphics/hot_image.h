@@ -33,8 +33,9 @@ public:
     // Every pixel of source, and a layer for every layer of it; the source's transparency is
     // off during the copy and both end up with the source's transparency.
     static std::unique_ptr<THotImage> CreateCopy(TAC8ImageData& source, TAC8Library* library);
-    // The pixels of rect of source at (0, 0) of a picture of rect's size (layers of the source
-    // are copied only when rect is the whole source, where their places still fit).
+    // The pixels of rect of source at (0, 0) of a picture of rect's size, transparency handled
+    // as by CreateCopy, and a layer for every layer of the source, moved with rect so each
+    // keeps its place on the copied part.
     static std::unique_ptr<THotImage> CreateCopyRect(TAC8ImageData& source, const TRect& rect,
                                                      TAC8Library* library);
     ~THotImage();

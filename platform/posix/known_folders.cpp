@@ -6,14 +6,18 @@
 
 #include "platform/posix/xdg.h"
 
+namespace platform {
+
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
+}  // namespace platform
+
 namespace platform::posix {
 
 namespace {
-bool IsFolder(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_directory(path, ec);
-}
-
 std::string ReadSmallFile(const std::string& path) {
     std::string text;
     if (std::FILE* f = std::fopen(path.c_str(), "rb")) {

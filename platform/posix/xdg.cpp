@@ -21,6 +21,12 @@ std::optional<std::string> HomeFolder() {
     return std::nullopt;
 }
 
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
 namespace {
 // The base-directory rules ignore relative values.
 std::optional<std::string> AbsoluteEnvironment(const char* name) {
@@ -33,12 +39,6 @@ std::optional<std::string> UnderHome(const char* relative) {
     auto home = HomeFolder();
     if (!home) return std::nullopt;
     return *home + relative;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
 }
 
 // A shell-quoted value: "..." with backslash escapes, as the user-dirs tools write it.

@@ -20,6 +20,10 @@ std::vector<std::string> ConfigDirs();
 // $XDG_DATA_HOME when absolute, else home + "/.local/share".
 std::optional<std::string> DataHome();
 
+// A line of a small settings file without the blanks and tabs around it, nor the carriage
+// return a file written on Windows leaves at its end.
+std::string_view Trim(std::string_view s);
+
 // The value of `key` (such as "XDG_DESKTOP_DIR") in the text of a user-dirs.dirs file, with
 // "$HOME" at its start replaced by `home`; none when missing, relative or malformed.
 std::optional<std::string> UserDirFromText(std::string_view text, std::string_view key, const std::string& home);

@@ -67,8 +67,6 @@ constexpr std::uint8_t kHostPaper = 2;
 constexpr std::int32_t kHostTagX = 30;
 constexpr std::int32_t kHostTagY = 5;
 
-constexpr TRect ShiftedBy(const TRect& r, std::int32_t dx) { return TRect{r.Left - dx, r.Top, r.Right - dx, r.Bottom}; }
-
 std::string GiftBoxName(int slot) { return std::string(words::kGiftStem) + std::to_string(slot); }
 
 // The slot number of a gift box ("GIFT" and 1 to 11); 0 for any other name.
@@ -421,7 +419,8 @@ void TLivingRoom::MusicStopped() {
 
 void TLivingRoom::RedrawRadio() {
     if (TAC8ImageData* view = ShownView())
-        RedrawRect(view, ShiftedBy(MakeBounds(kRadioAt.X, kRadioAt.Y, kRadioCellWidth, kRadioCellHeight), ScrollOffset));
+        RedrawRect(view, OffsetRectBack(MakeBounds(kRadioAt.X, kRadioAt.Y, kRadioCellWidth, kRadioCellHeight),
+                                        TPoint{ScrollOffset, 0}));
 }
 
 void TLivingRoom::DrawRadio(TAC8ImageData& view) {
@@ -437,7 +436,7 @@ void TLivingRoom::DrawOverlays(TAC8ImageData* view) {
     if (FClockPresent && sheet) DrawClock(*view);
     DrawHouseTree(World(), *view, TPoint{kTreeOrigin.X - ScrollOffset, kTreeOrigin.Y});
     if (auto* album = dynamic_cast<TAlbumRoom*>(World().FindRoom(words::kAlbumRoom)))
-        album->DrawHungPicture(*view, ShiftedBy(kHungPicture, ScrollOffset));
+        album->DrawHungPicture(*view, OffsetRectBack(kHungPicture, TPoint{ScrollOffset, 0}));
     if (sheet) {
         DrawGifts(*view);
         DrawRadio(*view);

@@ -76,12 +76,6 @@ constexpr std::array<TStripPiece, 4> kStrips{{
     {true, {13, 0, 26, 240}, {377, 24}},
 }};
 
-TRect Offset(const TRect& r, TPoint by) { return TRect{r.Left + by.X, r.Top + by.Y, r.Right + by.X, r.Bottom + by.Y}; }
-
-bool Meets(const TRect& a, const TRect& b) {
-    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
-}
-
 TPoint FaceCorner(int state) {
     switch (state) {
         case 0: return {0, 0};
@@ -266,7 +260,7 @@ void TPuzzle::ComposeBlock(int c, int r) {
             const std::int32_t partHeight = RectHeight(part);
             const TRect scratchPart{0, 0, width, partHeight};
             scratch.FillRect(scratch.GetBounds(), kPuzzleTransparent);
-            scratch.Blit(TPoint{0, 0}, halfTurn, Offset(part, TPoint{cell.Left, cell.Top}));
+            scratch.Blit(TPoint{0, 0}, halfTurn, OffsetRectBy(part, TPoint{cell.Left, cell.Top}));
             scratch.StretchIntoKeySpan(scratchPart, border, kPuzzleFaceKey, border.GetBounds());
             canvas.StretchIntoKeySpan(part, faces, kPuzzleFaceKey, BlockSource(FSize, face, c, r));
             canvas.Blit(TPoint{part.Left, part.Top}, scratch, scratchPart);
@@ -319,7 +313,7 @@ void TPuzzle::DrawBlock(TAC8ImageData& view, TPoint origin, int c, int r) {
         return;
     }
     if (!FBlockPictures[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(r - 1)]) ComposeBlock(c, r);
-    const TRect area = Offset(BlockArea(c, r), origin);
+    const TRect area = OffsetRectBy(BlockArea(c, r), origin);
     TClipRestore restore(view);
     view.SetClipRect(area);
     view.FillRect(area, kPuzzleAreaFill);
@@ -327,14 +321,14 @@ void TPuzzle::DrawBlock(TAC8ImageData& view, TPoint origin, int c, int r) {
     TAC8ImageData& stripsV = Picture(FBackgroundV, "puzbg_v");
     for (const TStripPiece& strip : kStrips) {
         const TRect placed{strip.At.X, strip.At.Y, strip.At.X + RectWidth(strip.Source), strip.At.Y + RectHeight(strip.Source)};
-        if (Meets(Offset(placed, origin), area))
+        if (RectsIntersect(OffsetRectBy(placed, origin), area))
             view.Blit(TPoint{strip.At.X + origin.X, strip.At.Y + origin.Y}, strip.Vertical ? stripsV : stripsH, strip.Source);
     }
     DrawMechanism(view, origin);
     for (int oc = 1; oc <= FSize; ++oc)
         for (int orow = 1; orow <= FSize; ++orow) {
-            const TRect placed = Offset(BlockPictureRect(oc, orow), origin);
-            if (!Meets(placed, area)) continue;
+            const TRect placed = OffsetRectBy(BlockPictureRect(oc, orow), origin);
+            if (!RectsIntersect(placed, area)) continue;
             auto& picture = FBlockPictures[static_cast<std::size_t>(oc - 1)][static_cast<std::size_t>(orow - 1)];
             if (!picture) ComposeBlock(oc, orow);
             TAC8ImageData& image = picture->Image();

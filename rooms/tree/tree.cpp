@@ -19,8 +19,6 @@ namespace {
 constexpr std::uint8_t kSelectedFill = 40;
 constexpr std::uint8_t kSelectedOutline = 11;
 
-bool Intersects(const TRect& a, const TRect& b) { return !IsRectEmpty(IntersectRects(a, b)); }
-
 }  // namespace
 
 TTree::TTree(TAC8Library* library) : FLibrary(library) {}
@@ -124,7 +122,7 @@ void TTree::Draw(TAC8ImageData& surface, TPoint origin) {
         TPoint at;
         if (!BulbExists(bulb) || !TreeBulbPoint(bulb, at)) continue;
         at = PointAdd(origin, at);
-        if (!Intersects(MakeBounds(at.X, at.Y, kTreeBulbSize, kTreeBulbSize), clip)) continue;
+        if (!RectsIntersect(MakeBounds(at.X, at.Y, kTreeBulbSize, kTreeBulbSize), clip)) continue;
         surface.Blit(at, decoration, TreeBulbSource(bulb, BulbCounter(bulb) > 0));
     }
     if (FTopChoice >= 1 && FTopChoice <= kTreeTopChoiceCount) {
@@ -133,7 +131,7 @@ void TTree::Draw(TAC8ImageData& surface, TPoint origin) {
     }
     for (const TBauble* bauble : FBaubles) {
         // A drag step redraws two small rectangles over a full tree: skip what lies outside.
-        if (Intersects(OffsetRectBy(bauble->Bounds(), origin), clip)) DrawBauble(surface, origin, *bauble);
+        if (RectsIntersect(OffsetRectBy(bauble->Bounds(), origin), clip)) DrawBauble(surface, origin, *bauble);
     }
     // Held, so the oldest bauble's going can be drawn on it while it is shown.
     if (FLastSurface.Get() != &surface) FLastSurface = TPictureHandle::OfSurface(surface);

@@ -61,7 +61,6 @@ constexpr std::array<TDeckLayout, kCardDecks> kDeckLayouts{{
 }};
 
 TPoint Scrolled(TPoint at, std::int32_t scroll) { return {at.X - scroll, at.Y}; }
-TPoint Offset(TPoint base, TPoint by) { return {base.X + by.X, base.Y + by.Y}; }
 
 void DrawPuzzle(TAC8ImageData& view, const TRoomWorld& world, std::int32_t scroll, TAC8ImageData& sheet) {
     const int puzzle = CurrentPuzzleNumber(world);
@@ -92,9 +91,9 @@ void DrawCardGame(TAC8ImageData& view, const TRoomWorld& world, std::int32_t scr
     const TCardTableView table = CardTable(world);
     const TPoint base = Scrolled(kCardGameAt, scroll);
     for (std::size_t deck = 0; deck < kDecks.size(); ++deck)
-        if (!table.DeckTaken[deck]) view.Blit(Offset(base, kDecks[deck].At), sheet, kDecks[deck].Source);
+        if (!table.DeckTaken[deck]) view.Blit(PointAdd(base, kDecks[deck].At), sheet, kDecks[deck].Source);
     for (std::size_t face = 0; face < kFaces.size(); ++face)
-        if (table.FaceLit[face]) view.Blit(Offset(base, kFaces[face].At), sheet, kFaces[face].Source);
+        if (table.FaceLit[face]) view.Blit(PointAdd(base, kFaces[face].At), sheet, kFaces[face].Source);
     if (table.CardCount == 0 || table.CardCount > kMostCardsOnTable || table.CurrentDeck >= kCardDecks) return;
     const TDeckLayout& layout = kDeckLayouts[table.CurrentDeck];
     const int pairs = (table.CardCount + 1) / 2;
@@ -103,7 +102,7 @@ void DrawCardGame(TAC8ImageData& view, const TRoomWorld& world, std::int32_t scr
         if (card.Removed) continue;
         const int row = i <= pairs ? 0 : 1;
         const int column = row == 0 ? i : i - pairs;
-        const TPoint at = Offset(base, {layout.Start + layout.Step * (column - 1), kCardRowY[std::size_t(row)]});
+        const TPoint at = PointAdd(base, {layout.Start + layout.Step * (column - 1), kCardRowY[std::size_t(row)]});
         TPoint picture{kCardWidth * table.CurrentDeck, 0};
         if (card.FaceUp) {
             // A deck's faces are counted from its own first one.

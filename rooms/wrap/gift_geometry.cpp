@@ -49,24 +49,18 @@ TPoint LargeOrigin(const TGift& gift, TPoint place, std::int32_t viewWidth, std:
     return o;
 }
 
-namespace {
-TRect Union(const TRect& a, const TRect& b) {
-    return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-}  // namespace
-
 TRect LargeCoverage(const TGift& gift, TPoint o) {
     const TSize size = kLargeSize[SizeIndex(gift)];
     TRect r{o.X, o.Y, o.X + size.W, o.Y + size.H};
     if (gift.Tagged) {
         const TRect& tag = kLargeTag[0];
-        r = Union(r, TRect{o.X + gift.TagX, o.Y + gift.TagY, o.X + gift.TagX + RectWidth(tag),
+        r = UnionRects(r, TRect{o.X + gift.TagX, o.Y + gift.TagY, o.X + gift.TagX + RectWidth(tag),
                            o.Y + gift.TagY + RectHeight(tag)});
     }
     if (const std::size_t b = BowIndex(gift); b != 0) {
         const TRect& bow = kLargeBow[b - 1];
         const TPoint at{o.X + BowX(gift), o.Y + kBowTop[SizeIndex(gift)][b - 1]};
-        r = Union(r, TRect{at.X, at.Y, at.X + RectWidth(bow), at.Y + RectHeight(bow)});
+        r = UnionRects(r, TRect{at.X, at.Y, at.X + RectWidth(bow), at.Y + RectHeight(bow)});
     }
     return r;
 }

@@ -32,12 +32,6 @@ std::uint8_t DigitOf(const std::string& sender, std::size_t index, std::uint8_t 
 
 std::string Numbered(std::string_view stem, int n) { return std::string(stem) + static_cast<char>('0' + n); }
 
-TRect Union(const TRect& a, const TRect& b) {
-    if (IsRectEmpty(a)) return b;
-    if (IsRectEmpty(b)) return a;
-    return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
-}
-
 }  // namespace
 
 // The gift's two pictures for its size class: the box in each paper and each ribbon.
@@ -305,7 +299,7 @@ void TWrapRoom::Redraw() {
     TRect area = FLastCoverage;
     if (FGift) {
         const TPoint place = FIsShowRoom ? FGiftPlace : kTablePlace[SizeIndex(*FGift)];
-        area = Union(area, LargeCoverage(*FGift, LargeOrigin(*FGift, place, ViewWidth(), ViewHeight())));
+        area = UnionRects(area, LargeCoverage(*FGift, LargeOrigin(*FGift, place, ViewWidth(), ViewHeight())));
     }
     if (FBigTagShown) area = view->GetBounds();
     if (IsRectEmpty(area)) return;

@@ -15,8 +15,6 @@ TEST(CommonTest, ClampTestsTheLowEndFirst) {
     EXPECT_EQ(Clamp(5, 0, 3), 3);
     EXPECT_EQ(Clamp(-4, -1, 3), -1);
     EXPECT_EQ(Clamp(2, 5, 1), 5);
-    EXPECT_TRUE(InRange(3, 3, 4));
-    EXPECT_FALSE(InRange(5, 3, 4));
 }
 
 TEST(CommonTest, WordTables) {
@@ -26,15 +24,12 @@ TEST(CommonTest, WordTables) {
 }
 
 TEST(CommonTest, TextHelpers) {
-    EXPECT_EQ(TrimLeadingBlanks(u" \t\x01 x y "), u"x y ");
     EXPECT_EQ(CapitaliseFirst(u"kid"), u"Kid");
     EXPECT_EQ(CapitaliseFirst(u"\u00E9lan"), u"\u00E9lan");
     EXPECT_EQ(CapitaliseFirst(u""), u"");
     EXPECT_EQ(CapitaliseFirst(std::string("kid.2")), "Kid.2");
     EXPECT_TRUE(SameTrimmedText(u"  Kid\t", u"kID"));
     EXPECT_FALSE(SameTrimmedText(u"K\u00C9", u"k\u00E9"));  // only Latin capitals fold
-    EXPECT_TRUE(StringInList(u"default", {u"Anna", u" Default "}));
-    EXPECT_FALSE(StringInList(u"x", {}));
 }
 
 TEST(MessagesTest, BoxesReachTheInstalledImplementation) {

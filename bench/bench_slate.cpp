@@ -27,12 +27,11 @@ struct TSlateBench {
 
 void FillEveryRegion(benchmark::State& state, int index, bool half) {
     TSlateBench bench;
-    TSlateDrawingObject object;
     TSlateObjectState shape;
     shape.MapIndex = static_cast<std::uint8_t>(index);
     shape.Half = half;
-    for (const TSlateSeed& seed : bench.Map->Record(index).Seeds) shape.Colours.push_back(seed.Colour);
-    BuildSlateObject(object, *bench.Map, shape, true, &bench.Library);
+    TSlateDrawingObject object(*bench.Map, shape);
+    object.BuildPicture(&bench.Library, true);
     const std::vector<TSlateSeed> seeds = object.Record().Seeds;
     // Each region goes back and forth between two colours of its own, so no fill runs into a
     // neighbour and every fill covers exactly its region.

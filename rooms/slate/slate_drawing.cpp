@@ -57,25 +57,58 @@ std::vector<std::int16_t> RegionLabels(TAC8ImageData& image, const std::vector<T
     return labels;
 }
 
-}  // namespace
-
-// ---- placing seeds and the saved record
-
-std::vector<TSlateSeed> PlacedSeeds(const TSlateMap& map, int index, bool half, bool mirrored) {
-    std::vector<TSlateSeed> seeds = map.Record(index).Seeds;
-    for (TSlateSeed& seed : seeds) seed = PlaceSeed(seed, index, half, mirrored);
-    return seeds;
+// The map's record for a saved object: its seeds placed as they lie in the object's picture,
+// and the object's colours.
+TSlateMapRecord PlacedRecord(const TSlateMap& map, const TSlateObjectState& state) {
+    TSlateMapRecord record = map.Record(state.MapIndex);
+    for (std::size_t k = 0; k < record.Seeds.size(); ++k) {
+        record.Seeds[k] = PlaceSeed(record.Seeds[k], state.MapIndex, state.Half, state.Mirrored);
+        if (k < state.Colours.size()) record.Seeds[k].Colour = state.Colours[k];
+    }
+    return record;
 }
 
-TSlateObjectState ReadSlateObjectStream(TStream& s, std::size_t regions) {
+void MirrorRows(TAC8ImageData& image) {
+    for (std::int32_t y = 0; y < image.Height(); ++y) {
+        std::uint8_t* row = image.StartLine(0, y);
+        std::reverse(row, row + image.Width());
+    }
+}
+
+// The unpainted picture of a page or of a sticker's cut at its size, mirrored or not.
+std::unique_ptr<THotImage> SlateObjectPicture(int index, bool half, bool mirrored, bool unfilledPage,
+                                              TAC8Library* library) {
+    std::unique_ptr<THotImage> picture;
+    if (IsStickerIndex(index)) {
+        THotImage sheet(AC8ImageName(StickerSheetName(index, half)), false, library);
+        TAC8ImageData& source = sheet.Image();
+        const TRect cut = IntersectRects(StickerSourceRect(index, half), source.GetBounds());
+        if (IsRectEmpty(cut)) throw QEException("Slate sticker picture missing from its sheet");
+        picture = THotImage::CreateCopyRect(source, cut, library);
+        picture->Image().SetTransparency(kStickerClear, true);
+    } else {
+        if (!IsBackgroundIndex(index)) throw QEException("Slate background range error");
+        picture = std::make_unique<THotImage>(AC8ImageName(SlatePageName(index, unfilledPage)), true, library);
+        picture->Image().SetTransparency(0, false);
+    }
+    if (mirrored) MirrorRows(picture->Image());
+    return picture;
+}
+
+}  // namespace
+
+// ---- the saved record
+
+TSlateObjectState ReadSlateObjectStream(TStream& s, const TSlateMap& map, std::uint8_t index) {
     ReadMarker(s, kSlateObjectClassId);
     TSlateObjectState object;
+    object.MapIndex = index;
     object.Position.X = ReadI32(s);
     object.Position.Y = ReadI32(s);
     object.Mirrored = ReadFlag(s);
     object.Half = ReadFlag(s);
-    object.Colours.resize(regions);
-    if (regions > 0) s.ReadExact(object.Colours.data(), regions);
+    object.Colours.resize(map.RegionCount(index));
+    if (!object.Colours.empty()) s.ReadExact(object.Colours.data(), object.Colours.size());
     return object;
 }
 
@@ -90,24 +123,20 @@ void WriteSlateObjectStream(TStream& s, const TSlateObjectState& object) {
 
 TSlateDrawingState ReadSlateDrawingState(TStream& s, const TSlateMap& map) {
     TSlateDrawingState state;
-    state.BackgroundIndex = ReadU8In(s, 0, kFirstSticker - 1);
+    const std::uint8_t page = ReadU8In(s, 0, kFirstSticker - 1);
     state.Uncoloured = ReadFlag(s);
-    state.Background = ReadSlateObjectStream(s, map.RegionCount(state.BackgroundIndex));
-    state.Background.MapIndex = state.BackgroundIndex;
+    state.Background = ReadSlateObjectStream(s, map, page);
     Require(IsPlainPage(state.Background.Position, state.Background.Mirrored, state.Background.Half));
     const std::uint8_t count = ReadU8In(s, 0, kMaxStickers);
     for (std::uint8_t i = 0; i < count; ++i) {
-        const std::uint8_t index = ReadU8In(s, kFirstSticker, kLastSticker);
-        TSlateObjectState sticker = ReadSlateObjectStream(s, map.RegionCount(index));
-        sticker.MapIndex = index;
-        Require(IsWithinReach(sticker.Position));
-        state.Stickers.push_back(std::move(sticker));
+        state.Stickers.push_back(ReadSlateObjectStream(s, map, ReadU8In(s, kFirstSticker, kLastSticker)));
+        Require(IsWithinReach(state.Stickers.back().Position));
     }
     return state;
 }
 
 void WriteSlateDrawingState(TStream& s, const TSlateDrawingState& state) {
-    WriteByte(s, state.BackgroundIndex);
+    WriteByte(s, state.Background.MapIndex);
     WriteByte(s, state.Uncoloured);
     WriteSlateObjectStream(s, state.Background);
     WriteByte(s, static_cast<std::uint8_t>(state.Stickers.size()));
@@ -120,14 +149,44 @@ void WriteSlateDrawingState(TStream& s, const TSlateDrawingState& state) {
 // ---- objects
 
 TSlateDrawingObject::TSlateDrawingObject() { ClassId = kSlateObjectClassId; }
+
+TSlateDrawingObject::TSlateDrawingObject(TSlateMapRecord record, TPoint position, bool mirrored, bool half)
+    : TSlateDrawingObject() {
+    FRecord = std::move(record);
+    Position = position;
+    Mirrored = mirrored;
+    Half = half;
+}
+
+TSlateDrawingObject::TSlateDrawingObject(const TSlateMap& map, const TSlateObjectState& state)
+    : TSlateDrawingObject(PlacedRecord(map, state), state.Position, state.Mirrored, state.Half) {}
+
 TSlateDrawingObject::~TSlateDrawingObject() = default;
 
-void TSlateDrawingObject::Assign(std::unique_ptr<THotImage> picture, TSlateMapRecord record) {
+void TSlateDrawingObject::SetPicture(std::unique_ptr<THotImage> picture) {
     FPicture = std::move(picture);
+    FWidth = FPicture ? FPicture->Image().Width() : 0;
+    FHeight = FPicture ? FPicture->Image().Height() : 0;
+}
+
+void TSlateDrawingObject::Assign(std::unique_ptr<THotImage> picture, TSlateMapRecord record) {
     FRecord = std::move(record);
-    TAC8ImageData& image = FPicture->Image();
-    FWidth = image.Width();
-    FHeight = image.Height();
+    SetPicture(std::move(picture));
+}
+
+void TSlateDrawingObject::BuildPicture(TAC8Library* library, bool unfilledPage) {
+    SetPicture(SlateObjectPicture(FRecord.Index, Half, Mirrored, unfilledPage, library));
+    PaintRegions();
+}
+
+void TSlateDrawingObject::FreePicture() { SetPicture(nullptr); }
+
+void TSlateDrawingObject::Reshape(TSlateMapRecord record, TPoint position, bool half, TAC8Library* library) {
+    std::unique_ptr<THotImage> picture = SlateObjectPicture(record.Index, half, Mirrored, false, library);
+    Assign(std::move(picture), std::move(record));
+    Position = position;
+    Half = half;
+    PaintRegions();
 }
 
 TAC8ImageData& TSlateDrawingObject::Image() { return FPicture->Image(); }
@@ -183,13 +242,7 @@ std::vector<bool> TSlateDrawingObject::RegionMask() {
 
 void TSlateDrawingObject::SetMirror(bool value) {
     if (value == Mirrored) return;
-    if (FPicture) {
-        TAC8ImageData& image = Image();
-        for (std::int32_t y = 0; y < FHeight; ++y) {
-            std::uint8_t* row = image.StartLine(0, y);
-            std::reverse(row, row + FWidth);
-        }
-    }
+    if (FPicture) MirrorRows(Image());
     for (TSlateSeed& seed : FRecord.Seeds) seed.X = FWidth - seed.X - 1;
     Mirrored = value;
 }
@@ -204,40 +257,6 @@ TSlateObjectState TSlateDrawingObject::State() const {
     state.Half = Half;
     for (const TSlateSeed& seed : FRecord.Seeds) state.Colours.push_back(seed.Colour);
     return state;
-}
-
-void BuildSlateObject(TSlateDrawingObject& into, const TSlateMap& map, const TSlateObjectState& state,
-                      bool unfilledPage, TAC8Library* library) {
-    TSlateMapRecord record = map.Record(state.MapIndex);
-    if (IsStickerIndex(state.MapIndex)) record.Seeds = PlacedSeeds(map, state.MapIndex, state.Half, false);
-    for (std::size_t k = 0; k < record.Seeds.size() && k < state.Colours.size(); ++k)
-        record.Seeds[k].Colour = state.Colours[k];
-    BuildSlateObject(into, std::move(record), state, unfilledPage, library);
-}
-
-void BuildSlateObject(TSlateDrawingObject& into, TSlateMapRecord record, const TSlateObjectState& state,
-                      bool unfilledPage, TAC8Library* library) {
-    const int index = state.MapIndex;
-    std::unique_ptr<THotImage> picture;
-    if (IsStickerIndex(index)) {
-        const bool half = state.Half;
-        THotImage sheet(AC8ImageName(StickerSheetName(index, half)), false, library);
-        TAC8ImageData& source = sheet.Image();
-        const TRect cut = IntersectRects(StickerSourceRect(index, half), source.GetBounds());
-        if (IsRectEmpty(cut)) throw QEException("Slate sticker picture missing from its sheet");
-        picture = THotImage::CreateCopyRect(source, cut, library);
-        picture->Image().SetTransparency(kStickerClear, true);
-    } else {
-        if (!IsBackgroundIndex(index)) throw QEException("Slate background range error");
-        picture = std::make_unique<THotImage>(AC8ImageName(SlatePageName(index, unfilledPage)), true, library);
-        picture->Image().SetTransparency(0, false);
-    }
-    into.Assign(std::move(picture), std::move(record));
-    into.Position = state.Position;
-    into.Half = state.Half;
-    into.Mirrored = false;
-    into.PaintRegions();
-    into.SetMirror(state.Mirrored);
 }
 
 // ---- chart
@@ -295,19 +314,24 @@ TSlateDrawing::TSlateDrawing(std::shared_ptr<const TSlateMap> map, TAC8Library* 
     Reset();
 }
 
-void TSlateDrawing::Reset() {
-    FStickers.Clear();
-    FBackground.reset();
-    FChart.Clear();
-    FCascade = TPoint{0, 0};
-    TSlateDrawingState state;
-    state.Background.Colours.assign(FMap->RegionCount(0), kUnfilledColour);
-    FPending = state;
-}
-
 TSlateDrawing::~TSlateDrawing() = default;
 
-TAC8Library* TSlateDrawing::Library() const { return FLibrary; }
+void TSlateDrawing::Reset() {
+    TSlateDrawingState state;
+    state.Background.Colours.assign(FMap->RegionCount(0), kUnfilledColour);
+    TakeState(state);
+}
+
+void TSlateDrawing::TakeState(const TSlateDrawingState& state) {
+    FChart.Clear();
+    FBackground = std::make_unique<TSlateBG>(*FMap, state.Background);
+    FUncoloured = state.Uncoloured;
+    FStickers.Clear();
+    for (const TSlateObjectState& sticker : state.Stickers) FStickers.Append(std::make_unique<TSlateDrawingObject>(*FMap, sticker));
+    // Each sticker read counts as one added: the next one lands a step further on.
+    FCascade = TPoint{kCascadeStep.X * static_cast<std::int32_t>(state.Stickers.size()),
+                      kCascadeStep.Y * static_cast<std::int32_t>(state.Stickers.size())};
+}
 
 void TSlateDrawing::SetLibrary(TAC8Library* library) {
     if (library == FLibrary) return;
@@ -321,50 +345,36 @@ void TSlateDrawing::SetSurface(TAC8ImageData* surface, TPoint origin) {
 }
 
 void TSlateDrawing::FreePictures() {
-    if (FPending) return;
-    FPending = State();
-    for (TSlateDrawingObject* sticker : FStickers) sticker->Selected = false;
-    FStickers.Clear();
-    FBackground.reset();
+    FBackground->FreePicture();
+    for (TSlateDrawingObject* sticker : FStickers) {
+        sticker->FreePicture();
+        sticker->Selected = false;
+    }
     FChart.Clear();
 }
 
-void TSlateDrawing::Realise() {
-    if (!FPending) return;
-    const TSlateDrawingState state = *FPending;
-    auto background = BuildBackground(state.Background);
-    TTypedNodeList<TSlateDrawingObject> stickers;
-    for (const TSlateObjectState& sticker : state.Stickers) stickers.Append(BuildSticker(sticker));
-    FBackground = std::move(background);
-    FStickers.Clear();
-    while (!stickers.IsEmpty()) FStickers.Append(stickers.RemoveFirst());
-    FBackgroundIndex = state.BackgroundIndex;
-    FUncoloured = state.Uncoloured;
-    FPending.reset();
-    RebuildChart();
-}
-
-std::unique_ptr<TSlateBG> TSlateDrawing::BuildBackground(const TSlateObjectState& state) {
-    auto background = std::make_unique<TSlateBG>();
-    const bool unfilled = FPending ? FPending->Uncoloured : FUncoloured;
-    BuildSlateObject(*background, *FMap, state, unfilled, Library());
-    return background;
-}
-
-std::unique_ptr<TSlateDrawingObject> TSlateDrawing::BuildSticker(const TSlateObjectState& state) {
-    auto sticker = std::make_unique<TSlateDrawingObject>();
-    BuildSlateObject(*sticker, *FMap, state, false, Library());
-    return sticker;
+void TSlateDrawing::BuildPictures() {
+    bool built = false;
+    if (!FBackground->HasPicture()) {
+        FBackground->BuildPicture(Library(), FUncoloured);
+        built = true;
+    }
+    for (TSlateDrawingObject* sticker : FStickers) {
+        if (sticker->HasPicture()) continue;
+        sticker->BuildPicture(Library());
+        built = true;
+    }
+    if (built) ChartObjects();
 }
 
 void TSlateDrawing::Draw() {
     if (FSurface == nullptr) return;
-    Realise();
+    BuildPictures();
     TAC8ImageData& surface = *FSurface;
     const TClipRestore keeper(surface);
     const TRect area = IntersectRects(MakeBounds(FOrigin.X, FOrigin.Y, kSlateWidth, kSlateHeight), surface.ClipRect());
     if (!surface.SetClipRect(area)) return;
-    if (FBackground) FBackground->Draw(surface, FOrigin);
+    FBackground->Draw(surface, FOrigin);
     for (TSlateDrawingObject* sticker : FStickers) sticker->Draw(surface, FOrigin);
 }
 
@@ -376,30 +386,28 @@ void TSlateDrawing::RedrawRect(const TRect& slateRect) {
 
 void TSlateDrawing::SetBackground(int index, bool uncoloured, platform::RandomNumbers& random) {
     if (!IsBackgroundIndex(index)) throw QEException("Slate background range error");
-    Realise();
     TSlateObjectState state;
     state.MapIndex = static_cast<std::uint8_t>(index);
     const std::size_t regions = FMap->RegionCount(index);
     for (std::size_t k = 0; k < regions; ++k) state.Colours.push_back(uncoloured ? kUnfilledColour : RandomSlateColour(random));
-    FUncoloured = uncoloured;
-    FBackground.reset();
-    FBackground = BuildBackground(state);
-    FBackgroundIndex = static_cast<std::uint8_t>(index);
+    auto background = std::make_unique<TSlateBG>(*FMap, state);
+    background->BuildPicture(Library(), uncoloured);
     // Random colours given to neighbouring regions alike may have run together.
-    FBackground->ReadColoursBack();
+    background->ReadColoursBack();
+    FBackground = std::move(background);
+    FUncoloured = uncoloured;
     RebuildChart();
     Draw();
 }
 
 void TSlateDrawing::Clear() {
-    Realise();
     FStickers.Clear();
     RebuildChart();
 }
 
 void TSlateDrawing::AddSticker(int index, bool randomColours, platform::RandomNumbers& random) {
     if (!IsStickerIndex(index)) return;
-    Realise();
+    BuildPictures();
     const TRect cut = StickerSourceRect(index, false);
     const std::int32_t w = RectWidth(cut), h = RectHeight(cut);
     TSlateObjectState state;
@@ -412,9 +420,11 @@ void TSlateDrawing::AddSticker(int index, bool randomColours, platform::RandomNu
         FCascade = TPoint{0, 0};
         state.Position = centred;
     }
-    const TSlateMapRecord record = FMap->Record(index);
-    for (const TSlateSeed& seed : record.Seeds) state.Colours.push_back(randomColours ? RandomSlateColour(random) : seed.Colour);
-    auto sticker = BuildSticker(state);
+    // Without colours of its own the sticker keeps the map's.
+    if (randomColours)
+        for (std::size_t k = 0; k < FMap->RegionCount(index); ++k) state.Colours.push_back(RandomSlateColour(random));
+    auto sticker = std::make_unique<TSlateDrawingObject>(*FMap, state);
+    sticker->BuildPicture(Library());
     if (randomColours) sticker->ReadColoursBack();
     FCascade = PointAdd(FCascade, kCascadeStep);
     TSlateDrawingObject* added = FStickers.Append(std::move(sticker));
@@ -423,15 +433,14 @@ void TSlateDrawing::AddSticker(int index, bool randomColours, platform::RandomNu
 }
 
 int TSlateDrawing::ObjectAt(TPoint point) {
-    Realise();
+    BuildPictures();
     return FChart.ObjectAt(point);
 }
 
 void TSlateDrawing::Fill(TPoint point, std::uint8_t colour) {
-    Realise();
-    const int number = FChart.ObjectAt(point);
+    const int number = ObjectAt(point);
     if (number < 0) return;
-    TSlateDrawingObject* object = number == 0 ? FBackground.get() : Sticker(number);
+    TSlateDrawingObject* object = Object(number);
     // A chart left behind by a drag whose release was lost may name an object that has moved
     // away: only a point on the object itself colours it.
     if (object == nullptr || !PtInRect(object->Bounds(), point)) return;
@@ -440,23 +449,22 @@ void TSlateDrawing::Fill(TPoint point, std::uint8_t colour) {
     FCascade = TPoint{0, 0};
 }
 
+TSlateDrawingObject* TSlateDrawing::Object(int n) { return n == 0 ? Background() : Sticker(n); }
+
 TSlateDrawingObject* TSlateDrawing::Sticker(int n) {
     if (n < 1 || n > StickerCount()) return nullptr;
-    Realise();
+    BuildPictures();
     return FStickers.GetNode(n);
 }
 
 TSlateBG* TSlateDrawing::Background() {
-    Realise();
+    BuildPictures();
     return FBackground.get();
 }
 
-int TSlateDrawing::StickerCount() const {
-    return FPending ? static_cast<int>(FPending->Stickers.size()) : FStickers.CachedCount();
-}
-
-std::uint8_t TSlateDrawing::BackgroundIndex() const { return FPending ? FPending->BackgroundIndex : FBackgroundIndex; }
-bool TSlateDrawing::Uncoloured() const { return FPending ? FPending->Uncoloured : FUncoloured; }
+int TSlateDrawing::StickerCount() const { return FStickers.CachedCount(); }
+std::uint8_t TSlateDrawing::BackgroundIndex() const { return FBackground->Record().Index; }
+bool TSlateDrawing::Uncoloured() const { return FUncoloured; }
 
 bool TSlateDrawing::HitSticker(TPoint point, int n, TPoint* offset) {
     TSlateDrawingObject* sticker = Sticker(n);
@@ -484,8 +492,7 @@ void TSlateDrawing::MoveSticker(TPoint topLeft, int n, bool final) {
 }
 
 void TSlateDrawing::ClearColouring(int n) {
-    Realise();
-    TSlateDrawingObject* object = n == 0 ? FBackground.get() : Sticker(n);
+    TSlateDrawingObject* object = Object(n);
     if (object == nullptr) return;
     const std::uint8_t colour = n == 0 ? kUnfilledColour : kUncolouredSticker;
     for (TSlateSeed& seed : object->Record().Seeds) seed.Colour = colour;
@@ -512,9 +519,7 @@ void TSlateDrawing::SetHalf(int n, bool keepPlace) {
     if (!keepPlace)
         state.Position = TPoint{old.Left + (RectWidth(old) - RectWidth(cut)) / 2,
                                 old.Top + (RectHeight(old) - RectHeight(cut)) / 2};
-    const bool selected = sticker->Selected;
-    BuildSlateObject(*sticker, *FMap, state, false, Library());
-    sticker->Selected = selected;
+    sticker->Reshape(PlacedRecord(*FMap, state), state.Position, half, Library());
     const TRect now = sticker->Bounds();
     RedrawRect(RectWidth(now) < RectWidth(old) ? old : now);
     RebuildChart();
@@ -540,20 +545,12 @@ void TSlateDrawing::DeleteSticker(int n) {
 
 bool TSlateDrawing::GetMapIndex(int n, std::uint8_t& index) const {
     if (n < 1 || n > StickerCount()) return false;
-    index = FPending ? FPending->Stickers[static_cast<std::size_t>(n - 1)].MapIndex
-                     : FStickers.GetNode(n)->Record().Index;
+    index = FStickers.GetNode(n)->Record().Index;
     return true;
 }
 
-bool TSlateDrawing::IsMirrored(int n) const {
-    if (n < 1 || n > StickerCount()) return false;
-    return FPending ? FPending->Stickers[static_cast<std::size_t>(n - 1)].Mirrored : FStickers.GetNode(n)->Mirrored;
-}
-
-bool TSlateDrawing::IsHalf(int n) const {
-    if (n < 1 || n > StickerCount()) return false;
-    return FPending ? FPending->Stickers[static_cast<std::size_t>(n - 1)].Half : FStickers.GetNode(n)->Half;
-}
+bool TSlateDrawing::IsMirrored(int n) const { return n >= 1 && n <= StickerCount() && FStickers.GetNode(n)->Mirrored; }
+bool TSlateDrawing::IsHalf(int n) const { return n >= 1 && n <= StickerCount() && FStickers.GetNode(n)->Half; }
 
 void TSlateDrawing::SetSelected(int n, bool value) {
     TSlateDrawingObject* sticker = Sticker(n);
@@ -563,20 +560,27 @@ void TSlateDrawing::SetSelected(int n, bool value) {
 }
 
 void TSlateDrawing::RebuildChart() {
-    Realise();
+    BuildPictures();
+    ChartObjects();
+}
+
+void TSlateDrawing::ChartObjects() {
     FChart.Clear();
-    if (FBackground) FChart.Add(*FBackground, 0);
+    FChart.Add(*FBackground, 0);
     int number = 0;
     for (TSlateDrawingObject* sticker : FStickers) FChart.Add(*sticker, ++number);
 }
 
+std::vector<const TSlateDrawingObject*> TSlateDrawing::Objects() const {
+    std::vector<const TSlateDrawingObject*> objects{FBackground.get()};
+    for (const TSlateDrawingObject* sticker : FStickers) objects.push_back(sticker);
+    return objects;
+}
+
 TSlateDrawingState TSlateDrawing::State() const {
-    if (FPending) return *FPending;
     TSlateDrawingState state;
-    state.BackgroundIndex = FBackgroundIndex;
     state.Uncoloured = FUncoloured;
-    if (FBackground) state.Background = FBackground->State();
-    state.Background.MapIndex = FBackgroundIndex;
+    state.Background = FBackground->State();
     for (const TSlateDrawingObject* sticker : FStickers) state.Stickers.push_back(sticker->State());
     return state;
 }
@@ -585,13 +589,7 @@ void TSlateDrawing::ReadFromStream(TStream& s) { SetState(ReadSlateDrawingState(
 
 void TSlateDrawing::SetState(TSlateDrawingState state) {
     FSurface = nullptr;
-    FStickers.Clear();
-    FBackground.reset();
-    FChart.Clear();
-    // Each sticker read counts as one added: the next one lands a step further on.
-    FCascade = TPoint{kCascadeStep.X * static_cast<std::int32_t>(state.Stickers.size()),
-                      kCascadeStep.Y * static_cast<std::int32_t>(state.Stickers.size())};
-    FPending = std::move(state);
+    TakeState(state);
 }
 
 void TSlateDrawing::WriteToStream(TStream& s) const { WriteSlateDrawingState(s, State()); }

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "foundation/geometry.h"
@@ -39,15 +38,11 @@ struct TSlateObjectState {
 };
 
 struct TSlateDrawingState {
-    std::uint8_t BackgroundIndex = 0;
     bool Uncoloured = true;
     TSlateObjectState Background;
     std::vector<TSlateObjectState> Stickers;
     friend bool operator==(const TSlateDrawingState&, const TSlateDrawingState&) = default;
 };
-
-// The record's seeds as they lie in the object's picture (PlaceSeed).
-std::vector<TSlateSeed> PlacedSeeds(const TSlateMap& map, int index, bool half, bool mirrored);
 
 // The drawing's saved record (page index, uncoloured flag, the page's object stream, sticker
 // count, then per sticker its map index and object stream), checked against the map: a page
@@ -56,17 +51,33 @@ std::vector<TSlateSeed> PlacedSeeds(const TSlateMap& map, int index, bool half, 
 // sticker placed absurdly far off the slate raises "Saved game is damaged.".
 TSlateDrawingState ReadSlateDrawingState(TStream& s, const TSlateMap& map);
 void WriteSlateDrawingState(TStream& s, const TSlateDrawingState& state);
-// The object stream alone (class id, position, flags, colours) for a record of n regions.
-TSlateObjectState ReadSlateObjectStream(TStream& s, std::size_t regions);
+// The object stream alone (class id, position, flags, a colour per region) of map record `index`.
+TSlateObjectState ReadSlateObjectStream(TStream& s, const TSlateMap& map, std::uint8_t index);
 void WriteSlateObjectStream(TStream& s, const TSlateObjectState& object);
 
+// A page or sticker. Its record, position and flags are all there is to it; its picture is
+// built from them when first needed and may be let go at any time.
 class TSlateDrawingObject : public TVekNode {
 public:
     TSlateDrawingObject();
+    // The object the record describes: its seeds where they lie in its picture (halved and
+    // mirrored with it), and their colours.
+    TSlateDrawingObject(TSlateMapRecord record, TPoint position, bool mirrored, bool half);
+    // The object a saved state describes, its seeds placed from the map's record.
+    TSlateDrawingObject(const TSlateMap& map, const TSlateObjectState& state);
     ~TSlateDrawingObject() override;
 
     // Takes the picture (its pixels are the object's own) and the record whose seeds lie in it.
     void Assign(std::unique_ptr<THotImage> picture, TSlateMapRecord record);
+    // The picture from the library: the sticker's cut of its sheet, or the page (its unfilled
+    // twin when `unfilledPage`), mirrored when the object is, every region painted with its
+    // record's colour.
+    void BuildPicture(TAC8Library* library, bool unfilledPage = false);
+    bool HasPicture() const { return FPicture != nullptr; }
+    void FreePicture();
+    // A sticker at another size: a new record and position, its picture built before anything
+    // changes, so a picture the library lacks leaves the sticker as it was.
+    void Reshape(TSlateMapRecord record, TPoint position, bool half, TAC8Library* library);
 
     TAC8ImageData& Image();
     std::int32_t Width() const { return FWidth; }
@@ -100,6 +111,8 @@ public:
     bool Selected = false;
 
 private:
+    void SetPicture(std::unique_ptr<THotImage> picture);
+
     TSlateMapRecord FRecord;
     std::unique_ptr<THotImage> FPicture;
     std::int32_t FWidth = 0;
@@ -107,7 +120,10 @@ private:
 };
 
 // The page behind the stickers; always at (0, 0).
-class TSlateBG : public TSlateDrawingObject {};
+class TSlateBG : public TSlateDrawingObject {
+public:
+    using TSlateDrawingObject::TSlateDrawingObject;
+};
 
 // Which object owns each pixel's region: slot per pixel (0..15), 255 none; slot -> object.
 class TSlateDrawingChart {
@@ -138,7 +154,7 @@ public:
     std::shared_ptr<const TSlateMap> SharedMap() const { return FMap; }
     // A library of nullptr means the held pictures' default library.
     void SetLibrary(TAC8Library* library);
-    TAC8Library* Library() const;
+    TAC8Library* Library() const { return FLibrary; }
 
     void SetSurface(TAC8ImageData* surface, TPoint origin);
     TAC8ImageData* Surface() const { return FSurface; }
@@ -174,6 +190,8 @@ public:
     bool Uncoloured() const;
     TPoint CascadeOffset() const { return FCascade; }
 
+    // The page, then the stickers in drawing order, their pictures built or not.
+    std::vector<const TSlateDrawingObject*> Objects() const;
     // The state as the saved record holds it.
     TSlateDrawingState State() const;
     // Checks the whole record first; the drawing changes only when it is sound. The
@@ -182,13 +200,17 @@ public:
     // Takes a state read and checked against this drawing's map, as ReadFromStream does.
     void SetState(TSlateDrawingState state);
     void WriteToStream(TStream& s) const;
-    // Drops every picture; the drawing is built again from its state when next needed.
+    // Drops every picture; the drawing is built again from its objects when next needed.
     void FreePictures();
 
 private:
-    void Realise();
-    std::unique_ptr<TSlateBG> BuildBackground(const TSlateObjectState& state);
-    std::unique_ptr<TSlateDrawingObject> BuildSticker(const TSlateObjectState& state);
+    // The objects the state describes, without pictures.
+    void TakeState(const TSlateDrawingState& state);
+    // Builds the pictures the objects lack (after reading or freeing), and then the chart.
+    void BuildPictures();
+    void ChartObjects();
+    // The page (0) or sticker n with its picture, or nullptr.
+    TSlateDrawingObject* Object(int n);
 
     std::shared_ptr<const TSlateMap> FMap;
     TAC8Library* FLibrary = nullptr;
@@ -197,19 +219,7 @@ private:
     TSlateDrawingChart FChart;
     TTypedNodeList<TSlateDrawingObject> FStickers;
     std::unique_ptr<TSlateBG> FBackground;
-    std::uint8_t FBackgroundIndex = 0;
+    // The page's picture is its unfilled twin.
     bool FUncoloured = true;
     TPoint FCascade;
-    // Set while the pictures are not built: what they are to show.
-    std::optional<TSlateDrawingState> FPending;
 };
-
-// A sticker's or page's picture as a saved object describes it, built from the library: the
-// cut of its sheet (or the page), its seeds placed, every region painted with its colour and
-// mirrored when it says so. The page is taken unfilled when `unfilledPage`.
-void BuildSlateObject(TSlateDrawingObject& into, const TSlateMap& map, const TSlateObjectState& state,
-                      bool unfilledPage, TAC8Library* library);
-// The same from a record of its own: its seeds placed for the picture's size but not mirrored,
-// and their colours; the state gives the rest.
-void BuildSlateObject(TSlateDrawingObject& into, TSlateMapRecord record, const TSlateObjectState& state,
-                      bool unfilledPage, TAC8Library* library);

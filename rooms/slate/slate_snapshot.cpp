@@ -12,24 +12,9 @@ using namespace record_reading;
 
 namespace {
 
-TSlateObjectState StateOf(const TStaticSlateObject& object) {
-    TSlateObjectState state;
-    state.MapIndex = object.MapIndex;
-    state.Position = object.Position;
-    state.Mirrored = object.Mirrored;
-    state.Half = object.Half;
-    return state;
-}
-
-// The snapshot's record keeps its seeds where they lie in the mirrored picture; the picture
-// is built unmirrored and mirrored after its regions are painted.
-TSlateMapRecord UnmirroredRecord(const TStaticSlateObject& object) {
-    TSlateMapRecord record = object.Record;
-    if (object.Mirrored) {
-        const std::int32_t width = SlateObjectWidth(object.MapIndex, object.Half);
-        for (TSlateSeed& seed : record.Seeds) seed.X = width - seed.X - 1;
-    }
-    return record;
+// The object the snapshot keeps, its picture not yet built.
+TSlateDrawingObject ObjectOf(const TStaticSlateObject& object) {
+    return TSlateDrawingObject(object.Record, object.Position, object.Mirrored, object.Half);
 }
 
 void DrawSlateKind(TSnapshot& snapshot, TAC8ImageData& surface, const TRect& rect, TAC8Library& library) {
@@ -45,22 +30,15 @@ void WriteSlateKind(const TSnapshot& snapshot, TStream& s) {
 }  // namespace
 
 TStaticSlateDrawing::TStaticSlateDrawing(const TSlateDrawing& drawing) {
-    const TSlateMap& map = drawing.Map();
-    const TSlateDrawingState state = drawing.State();
-    const auto add = [&](const TSlateObjectState& object) {
+    for (const TSlateDrawingObject* object : drawing.Objects()) {
         auto copy = std::make_unique<TStaticSlateObject>();
-        copy->MapIndex = object.MapIndex;
-        copy->Mirrored = object.Mirrored;
-        copy->Half = object.Half;
-        copy->Position = object.Position;
-        copy->Record = map.Record(object.MapIndex);
-        copy->Record.Seeds = PlacedSeeds(map, object.MapIndex, object.Half, object.Mirrored);
-        for (std::size_t k = 0; k < copy->Record.Seeds.size() && k < object.Colours.size(); ++k)
-            copy->Record.Seeds[k].Colour = object.Colours[k];
+        copy->MapIndex = object->Record().Index;
+        copy->Mirrored = object->Mirrored;
+        copy->Half = object->Half;
+        copy->Position = object->Position;
+        copy->Record = object->Record();
         FObjects.Append(std::move(copy));
-    };
-    add(state.Background);
-    for (const TSlateObjectState& sticker : state.Stickers) add(sticker);
+    }
 }
 
 std::unique_ptr<TStaticSlateDrawing> TStaticSlateDrawing::ReadFrom(TStream& s) {
@@ -115,15 +93,15 @@ void DrawStaticSlate(const TStaticSlateDrawing& snapshot, TAC8ImageData& surface
                      TAC8Library* library) {
     const TStaticSlateObject* page = snapshot.Objects().First();
     if (page == nullptr || !IsBackgroundIndex(page->MapIndex)) return;
-    TSlateDrawingObject canvasObject;
-    BuildSlateObject(canvasObject, UnmirroredRecord(*page), StateOf(*page), false, library);
+    TSlateDrawingObject canvasObject = ObjectOf(*page);
+    canvasObject.BuildPicture(library);
     TAC8ImageData& canvas = canvasObject.Image();
     canvas.ResetClipRect();
     for (const TStaticSlateObject* object = snapshot.Objects().Next(page); object != nullptr;
          object = snapshot.Objects().Next(object)) {
         // Each sticker is painted on its own copy, so no colour can run into the page below.
-        TSlateDrawingObject sticker;
-        BuildSlateObject(sticker, UnmirroredRecord(*object), StateOf(*object), false, library);
+        TSlateDrawingObject sticker = ObjectOf(*object);
+        sticker.BuildPicture(library);
         sticker.Draw(canvas, TPoint{0, 0});
     }
     surface.StretchBlit(rect, canvas, canvas.GetBounds());

@@ -2,6 +2,7 @@
 #include "tests/rooms/slate/slate_game.h"
 
 #include "engine/graphics/hot_image.h"
+#include "tests/engine/test_library.h"
 
 namespace slate_tests {
 namespace {
@@ -220,6 +221,25 @@ TEST_F(SlateDrawingTest, TheRecordReadsBackExactlyAndRefusesDamage) {
     EXPECT_EQ(readWithX(2048), 2048);
     EXPECT_THROW(readWithX(2049), QEException);
     EXPECT_THROW(readWithX(INT32_MIN), QEException);
+}
+
+// A library that holds the first page alone: choosing a page it lacks fails and leaves the
+// drawing as it was, so the slate still draws and its record still reads back.
+TEST(SlateDrawingPictures, APageTheLibraryLacksLeavesTheDrawingAsItWas) {
+    TTestLibrary pictures({SolidPicture("sltbg1m", kSlateWidth, kSlateHeight, kUnfilledColour)});
+    const auto map = TSlateMap::Load(kDat / "slatemap.dat");
+    TSlateDrawing drawing(map, &pictures.Library);
+    ASSERT_NE(drawing.Background(), nullptr);
+    const TSlateDrawingState before = drawing.State();
+    platform::RandomNumbers random;
+    EXPECT_THROW(drawing.SetBackground(2, false, random), VekException);
+    EXPECT_EQ(drawing.State(), before);
+    TMemoryStream saved;
+    drawing.WriteToStream(saved);
+    saved.Seek(0);
+    TSlateDrawing read(map, &pictures.Library);
+    read.ReadFromStream(saved);
+    EXPECT_EQ(read.State(), before);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ constexpr std::uint8_t kFlashTimer = TimerCodeValue(TTimerCode::Flash);   // "FL
 constexpr std::uint8_t kRaiseTimer = TimerCodeValue(TTimerCode::Raise);   // "RAISE": the blind rolls up one step
 constexpr std::uint8_t kLowerTimer = TimerCodeValue(TTimerCode::Lower);   // "LOWER": the blind comes down one step
 // ("ANIMATE", n) for drawer n's toy.
-constexpr std::uint8_t ArticleTimer(int drawer) { return static_cast<std::uint8_t>(6 + drawer); }
+constexpr std::uint8_t ArticleTimer(int drawer) { return AnimateTimerValue(drawer); }
 
 // Sounds.
 constexpr std::int32_t kSoundArticleSettles = 4;
@@ -70,8 +70,6 @@ constexpr std::array<std::int32_t, 5> kGapX{208, 213, 217, 222, 227};
 constexpr std::int32_t kGapTopRow = 156;
 constexpr std::int32_t kGapBottomRow = 177;
 
-std::string Name(char prefix, int n) { return std::string{prefix, char('0' + n)}; }
-
 }  // namespace
 
 using namespace bed_room_words;
@@ -113,7 +111,7 @@ void TBedRoom::UpdateBoxes() {
         box(kRedsDown).SetEnabled(reds == kRedsOut);
         box(kBottomDrawer).SetEnabled(reds == 0 || reds == 1 || reds == 5 || reds == 6);
         for (int n = 1; n <= 4; ++n)
-            box(Name(kArticleLetter, n)).SetEnabled(FrameOf(Name(kArticleLetter, n)) == 1 && FrameOf(Name(kDrawerLetter, n)) == 1);
+            box(Numbered(kArticleStem, n)).SetEnabled(FrameOf(Numbered(kArticleStem, n)) == 1 && FrameOf(Numbered(kDrawerStem, n)) == 1);
         // The doorway leads into the house only once the room beyond is built.
         THitBox& doorway = box(kDoorway);
         const auto* way = dynamic_cast<const TGoBox*>(&doorway);
@@ -127,8 +125,8 @@ void TBedRoom::UpdateBoxes() {
 }
 
 void TBedRoom::ArticleFollowsDrawer(int drawer) {
-    const std::int16_t open = FrameOf(Name(kDrawerLetter, drawer));
-    StoreFrame(Name(kArticleLetter, drawer), open);
+    const std::int16_t open = FrameOf(Numbered(kDrawerStem, drawer));
+    StoreFrame(Numbered(kArticleStem, drawer), open);
     if (drawer == 4) {
         const std::int16_t reds = FrameOf(kReds);
         StoreFrame(kReds, reds > kRedsInDrawer ? static_cast<std::int16_t>(6 - open) : open);
@@ -185,14 +183,14 @@ void TBedRoom::RunScript(const std::string& script, const std::string& sender) {
     } else if (sender == kCan || sender == kPot) {
         CarryOrPutDown(sender);
     } else if (script == kDrawerScript) {
-        const int drawer = sender.size() == 2 && sender[0] == kDrawerLetter ? DigitOf(sender.substr(1), 1, 4) : -1;
+        const int drawer = sender.size() == 2 && sender[0] == kDrawerStem[0] ? DigitAt(sender, 1, 1, 4) : -1;
         if (drawer > 0) ToggleDrawer(drawer);
     } else if (sender == kRedsUp) {
         RedsUp();
     } else if (sender == kRedsDown) {
         RedsDown();
     } else if (script == kArticleScript) {
-        const int drawer = sender.size() == 2 && sender[0] == kArticleLetter ? DigitOf(sender.substr(1), 1, 4) : -1;
+        const int drawer = sender.size() == 2 && sender[0] == kArticleStem[0] ? DigitAt(sender, 1, 1, 4) : -1;
         if (drawer > 0) AnimateArticle(drawer);
     } else if (script == kArticleTimerScript) {
         const int drawer = DigitOf(sender, 1, 4);
@@ -272,14 +270,14 @@ void TBedRoom::CarryOrPutDown(const std::string& sender) {
 }
 
 void TBedRoom::ToggleDrawer(int drawer) {
-    const std::string name = Name(kDrawerLetter, drawer);
+    const std::string name = Numbered(kDrawerStem, drawer);
     const std::int16_t open = FrameOf(name) == 0 ? 1 : 0;
     PlaySound(kSoundDrawer);
     StoreFrame(name, open);
     ArticleFollowsDrawer(drawer);
     // The drawer, the toy in it and (the bottom drawer) the socks are drawn again together.
     ShowFrame(name, open);
-    ShowFrame(Name(kArticleLetter, drawer), FrameOf(Name(kArticleLetter, drawer)));
+    ShowFrame(Numbered(kArticleStem, drawer), FrameOf(Numbered(kArticleStem, drawer)));
     UpdateBoxes();
     if (open == 1) AddTimer(ArticleTimer(drawer), 10);
     if (drawer == 4) ShowFrame(kReds, FrameOf(kReds));
@@ -304,8 +302,8 @@ void TBedRoom::RedsDown() {
 }
 
 void TBedRoom::AnimateArticle(int drawer) {
-    if (FrameOf(Name(kDrawerLetter, drawer)) != 1) return;
-    const std::string article = Name(kArticleLetter, drawer);
+    if (FrameOf(Numbered(kDrawerStem, drawer)) != 1) return;
+    const std::string article = Numbered(kArticleStem, drawer);
     std::int16_t frame = 1;
     if (FrameOf(article) == 1) {
         frame = 2;

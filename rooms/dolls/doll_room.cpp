@@ -8,6 +8,7 @@
 #include "shell/hit_box.h"
 #include "shell/room_words.h"
 #include "shell/room_world.h"
+#include "shell/script_message.h"
 #include "shell/game_context.h"
 #include "shell/world.h"
 
@@ -47,13 +48,9 @@ constexpr std::int32_t kPuzzleBarWidth = 4;
 
 TPoint Plus(TPoint a, TPoint b) { return TPoint{a.X + b.X, a.Y + b.Y}; }
 
-// The choice a two-character item or picker name gives by its digit, within 1..count; 0 when
+// The choice a two-character item or picker name gives by its digit, within 1..count; -1 when
 // the name gives none.
-std::uint8_t ChoiceOf(const std::string& name, int count) {
-    if (name.size() != 2 || name[1] < '1' || name[1] > '9') return 0;
-    const int choice = name[1] - '0';
-    return choice <= count ? static_cast<std::uint8_t>(choice) : 0;
-}
+int ChoiceOf(const std::string& name, int count) { return name.size() == 2 ? DigitAt(name, 1, 1, count) : -1; }
 
 // The drawer items' letter and the number of items of that letter.
 int ItemCount(char kind) {
@@ -62,7 +59,7 @@ int ItemCount(char kind) {
 
 bool IsItemName(std::string_view name) {
     if (name.size() != 2 || (name[0] != kRobeMark && name[0] != kBowMark && name[0] != kCapMark)) return false;
-    return name[1] >= '0' && name[1] <= '9';
+    return DigitAt(name, 1, 0, 9) >= 0;
 }
 
 }  // namespace
@@ -191,8 +188,9 @@ void TDollRoom::RevealNext() {
 
 void TDollRoom::PickPart(const std::string& sender) {
     const std::size_t kind = sender.empty() ? std::string_view::npos : kPickerMarks.find(sender[0]);
-    const std::uint8_t choice = ChoiceOf(sender, kDollChoiceCount);
-    if (kind == std::string_view::npos || choice == 0) return;
+    const int picked = ChoiceOf(sender, kDollChoiceCount);
+    if (kind == std::string_view::npos || picked < 0) return;
+    const auto choice = static_cast<std::uint8_t>(picked);
     for (int other = 1; other <= kDollChoiceCount; ++other) {
         const std::string name = std::string(1, sender[0]) + char('0' + other);
         TFrameSet& picker = FindFrameSetOrFail(FrameSets(), name);
@@ -230,8 +228,9 @@ void TDollRoom::FollowCompleteness() {
 
 void TDollRoom::WearItem(char kind, const std::string& sender) {
     if (sender.empty() || sender[0] != kind) return;
-    const std::uint8_t choice = ChoiceOf(sender, ItemCount(kind));
-    if (choice == 0) return;
+    const int picked = ChoiceOf(sender, ItemCount(kind));
+    if (picked < 0) return;
+    const auto choice = static_cast<std::uint8_t>(picked);
     const std::uint8_t worn = kind == kRobeMark  ? FDoll->AccessoryR()
                               : kind == kBowMark ? FDoll->AccessoryX()
                                                  : FDoll->AccessoryC();

@@ -12,6 +12,7 @@
 #include "shell/room_world.h"
 #include "shell/game_context.h"
 #include "shell/record_reading.h"
+#include "shell/script_message.h"
 #include "shell/view_size.h"
 
 namespace {
@@ -115,14 +116,6 @@ constexpr TRect kCoolingRect{53, 249, 165, 281};
 constexpr TRect kGlassRect{62, 200, 62 + 21, 200 + 44};
 constexpr TRect kHeadRect{596, 162, 596 + 114, 162 + 24};
 constexpr TRect kMachineTrayRect{596, 204 - 64, 596 + 119, 204 + 76};
-
-// The digit at a position of a box name, or -1 when there is none in first..last.
-int DigitAt(const std::string& name, std::size_t at, int first, int last) {
-    if (name.size() <= at || name[at] < '0' || name[at] > '9') return -1;
-    const int digit = name[at] - '0';
-    return digit >= first && digit <= last ? digit : -1;
-}
-
 
 }  // namespace
 

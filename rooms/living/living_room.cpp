@@ -20,6 +20,7 @@
 #include "shell/music_ended.h"
 #include "shell/room_world.h"
 #include "shell/room_words.h"
+#include "shell/script_message.h"
 #include "shell/game_context.h"
 #include "shell/songs.h"
 #include "shell/timer_codes.h"
@@ -69,16 +70,12 @@ constexpr std::int32_t kHostTagY = 5;
 
 constexpr TRect ShiftedBy(const TRect& r, std::int32_t dx) { return TRect{r.Left - dx, r.Top, r.Right - dx, r.Bottom}; }
 
-std::string GiftBoxName(int slot) { return std::string(words::kGiftStem) + std::to_string(slot); }
+std::string GiftBoxName(int slot) { return Numbered(words::kGiftStem, slot); }
 
 // The slot number of a gift box ("GIFT" and 1 to 11); 0 for any other name.
 int GiftSlotOf(const std::string& sender) {
-    constexpr std::size_t stem = words::kGiftStem.size();
-    if (sender.size() < stem + 1 || sender.size() > stem + 2 || sender.compare(0, stem, words::kGiftStem) != 0) return 0;
-    int slot = 0;
-    const auto [end, error] = std::from_chars(sender.data() + stem, sender.data() + sender.size(), slot);
-    if (error != std::errc{} || end != sender.data() + sender.size()) return 0;
-    return slot >= 1 && slot <= kGiftSlots ? slot : 0;
+    if (sender.compare(0, words::kGiftStem.size(), words::kGiftStem) != 0) return 0;
+    return std::max(NumberAt(sender, words::kGiftStem.size(), 1, kGiftSlots), 0);
 }
 
 // The sound-list entry an "ENDOFSOUND" names, as a byte; text that is no number is 0.

@@ -13,6 +13,7 @@
 #include "shell/game_context.h"
 #include "rooms/train/train_room_words.h"
 #include "shell/room_words.h"
+#include "shell/script_message.h"
 #include "shell/timer_codes.h"
 
 namespace {
@@ -52,22 +53,15 @@ constexpr std::int16_t kEngineOnTable = 2;
 constexpr std::int16_t kEngineAway = 3;
 constexpr std::int16_t kKnobOff = 5;
 
-std::uint8_t AnimateTimer(int engine) {
-    return static_cast<std::uint8_t>(TimerCodeValue(TTimerCode::AnimateFirst) + engine - 1);
-}
-
-std::string Numbered(std::string_view word, int n) { return std::string(word) + static_cast<char>('0' + n); }
-
 // A speed knob's half by its sign and engine: "+1KNB", "-2KNB".
 std::string KnobBox(char sign, int engine) {
     return std::string{sign, static_cast<char>('0' + engine)} + std::string(kKnobBoxEnd);
 }
 
-// The engine number at the end of a box's name ("ENG1", "CAR2"), 0 for any other.
+// The engine number at the end of a box's name ("ENG1", "CAR2"), -1 for any other.
 int EngineNumberOf(const std::string& sender, std::string_view prefix) {
-    if (sender.size() != prefix.size() + 1 || sender.compare(0, prefix.size(), prefix) != 0) return 0;
-    const char digit = sender.back();
-    return digit == '1' || digit == '2' ? digit - '0' : 0;
+    if (sender.size() != prefix.size() + 1 || sender.compare(0, prefix.size(), prefix) != 0) return -1;
+    return DigitAt(sender, prefix.size(), 1, 2);
 }
 
 std::int32_t FloorDiv(std::int32_t a, std::int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -111,7 +105,7 @@ void TTrainRoom::Enter(const std::string& fromRoom) {
         const TTrainEngine& e = FLayout.Record(engine);
         FindFrameSetOrFail(FrameSets(), Numbered(kKnobPrefix, engine)).CurrentFrame =
             static_cast<std::int16_t>(e.State == kOnLayout ? e.Speed + 2 : kKnobOff);
-        if (e.Speed != 0) AddTimer(AnimateTimer(engine), kFirstAnimateTicks);
+        if (e.Speed != 0) AddTimer(AnimateTimerValue(engine), kFirstAnimateTicks);
     }
     UpdateRunningSound();
     AddTimer(TTimerCode::Whistle1, Random(300) + 100);
@@ -213,9 +207,9 @@ void TTrainRoom::UpdateRunningSound() {
 }
 
 void TTrainRoom::QueueAnimate(int engine) {
-    RemoveTimer(AnimateTimer(engine));
+    RemoveTimer(AnimateTimerValue(engine));
     const int speed = std::abs(FLayout.Record(engine).Speed);
-    if (speed != 0) AddTimer(AnimateTimer(engine), 3 - speed);
+    if (speed != 0) AddTimer(AnimateTimerValue(engine), 3 - speed);
 }
 
 // --- Events of the model ---
@@ -268,7 +262,7 @@ void TTrainRoom::DrawEngineOn(TAC8ImageData& view, int engine) {
 void TTrainRoom::RunScript(const std::string& script, const std::string& sender) {
     if (sender == kSwitchPage) {
         SwitchPage();
-    } else if (script == kEngineScript && EngineNumberOf(sender, kEnginePrefix) != 0) {
+    } else if (script == kEngineScript && EngineNumberOf(sender, kEnginePrefix) > 0) {
         EngineClicked(EngineNumberOf(sender, kEnginePrefix));
     } else if (sender == kPlacingTimer) {
         Blink();
@@ -276,14 +270,14 @@ void TTrainRoom::RunScript(const std::string& script, const std::string& sender)
         Whistle(1);
     } else if (sender == kWhistle2Timer) {
         Whistle(2);
-    } else if (script == kCarScript && EngineNumberOf(sender, kCarPrefix) != 0) {
+    } else if (script == kCarScript && EngineNumberOf(sender, kCarPrefix) > 0) {
         CarClicked(EngineNumberOf(sender, kCarPrefix));
     } else if (script == kKnobScript && sender.size() == 2 + kKnobBoxEnd.size() &&
                (sender[0] == '+' || sender[0] == '-') &&
-               (sender[1] == '1' || sender[1] == '2') && sender.compare(2, kKnobBoxEnd.size(), kKnobBoxEnd) == 0) {
+               DigitAt(sender, 1, 1, 2) > 0 && sender.compare(2, kKnobBoxEnd.size(), kKnobBoxEnd) == 0) {
         KnobClicked(sender);
-    } else if (script == kAnimateScript && (sender == "1" || sender == "2")) {
-        Animate(sender[0] - '0');
+    } else if (script == kAnimateScript && DigitOf(sender, 1, 2) > 0) {
+        Animate(DigitOf(sender, 1, 2));
     } else if (sender == kWrap) {
         Wrap();
     } else if (sender == kSnap) {
@@ -388,7 +382,7 @@ void TTrainRoom::CarClicked(int engine) {
             // the car's refusal, must move at the speed its knob now shows.
             e.CarAttached = false;
             car.TileX = car.TileY = -1;
-            if (e.Speed != 0 && FindTimer(AnimateTimer(engine)) == nullptr) QueueAnimate(engine);
+            if (e.Speed != 0 && FindTimer(AnimateTimerValue(engine)) == nullptr) QueueAnimate(engine);
             UpdateRunningSound();
         }
     }
@@ -398,7 +392,7 @@ void TTrainRoom::CarClicked(int engine) {
 void TTrainRoom::KnobClicked(const std::string& sender) {
     CancelPlacing(true);
     const int delta = sender[0] == '+' ? 1 : -1;
-    const int engine = sender[1] - '0';
+    const int engine = DigitAt(sender, 1, 1, 2);
     const int other = 3 - engine;
     const int before = FLayout.Record(engine).Speed;
     const int speed = std::clamp(before + delta, -2, 2);
@@ -414,7 +408,7 @@ void TTrainRoom::KnobClicked(const std::string& sender) {
 
 void TTrainRoom::Animate(int engine) {
     if ((World().GetFlags() & kWorldIdle) == 0) {
-        AddTimer(AnimateTimer(engine), 1);
+        AddTimer(AnimateTimerValue(engine), 1);
         return;
     }
     if (FLayout.Record(engine).State != kOnLayout) return;

@@ -1,5 +1,6 @@
 #include "rooms/tree/tree_room.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "rooms/tree/tree_snapshot.h"
 #include "shell/room_world.h"
 #include "shell/room_words.h"
+#include "shell/script_message.h"
 #include "shell/world.h"
 
 using namespace tree_room_words;
@@ -20,10 +22,7 @@ constexpr std::int16_t kTakeCursor = 4;
 constexpr TPoint kTreeOrigin{0, 0};
 
 // The digit after a switch's letter ("A3" is 3), or 0 for anything else.
-int SwitchNumber(const std::string& sender) {
-    if (sender.size() != 2 || sender[1] < '1' || sender[1] > '4') return 0;
-    return sender[1] - '0';
-}
+int SwitchNumber(const std::string& sender) { return sender.size() == 2 ? std::max(DigitAt(sender, 1, 1, 4), 0) : 0; }
 
 }  // namespace
 
@@ -100,10 +99,8 @@ void TTreeRoom::RunSwitch(char group, const std::string& sender) {
 
 void TTreeRoom::AddBaubleFrom(const std::string& sender) {
     // "B" and two digits: the kind the box offers.
-    int kind = 0;
-    if (sender.size() == 3 && sender[1] >= '0' && sender[1] <= '9' && sender[2] >= '0' && sender[2] <= '9')
-        kind = (sender[1] - '0') * 10 + (sender[2] - '0');
-    if (kind < 1 || kind > kBaubleKindCount) {
+    const int kind = sender.size() == 3 ? NumberAt(sender, 1, 1, kBaubleKindCount) : -1;
+    if (kind < 0) {
         // A box offering no bauble is a fault of the script: the base reports it.
         TRoom::RunScript(std::string(kBaubleScript), sender);
         return;

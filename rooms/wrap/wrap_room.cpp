@@ -12,6 +12,7 @@
 #include "rooms/wrap/wrap_words.h"
 #include "shell/room_world.h"
 #include "shell/room_words.h"
+#include "shell/script_message.h"
 #include "shell/view_size.h"
 
 using namespace gift_geometry;
@@ -20,17 +21,6 @@ namespace words = wrap_words;
 namespace {
 
 constexpr const char* kNameFont = "01f36eu0";
-
-// The digit at `index` of a box name when it lies in 1 to `count`, else 0: a box of the script
-// naming no paper, ribbon or bow is ignored.
-std::uint8_t DigitOf(const std::string& sender, std::size_t index, std::uint8_t count) {
-    if (sender.size() <= index) return 0;
-    const char c = sender[index];
-    if (c < '1' || c > static_cast<char>('0' + count)) return 0;
-    return static_cast<std::uint8_t>(c - '0');
-}
-
-std::string Numbered(std::string_view stem, int n) { return std::string(stem) + static_cast<char>('0' + n); }
 
 TRect Union(const TRect& a, const TRect& b) {
     if (IsRectEmpty(a)) return b;
@@ -215,23 +205,24 @@ void TWrapRoom::RunScript(const std::string& script, const std::string& sender) 
 }
 
 void TWrapRoom::ChoosePaper(const std::string& sender) {
-    const std::uint8_t p = DigitOf(sender, words::kPaperStem.size(), kPaperCount);
-    if (p == 0 || !FGift) return;
-    FGift->Paper = p == FGift->Paper ? 0 : p;
+    const int p = DigitAt(sender, words::kPaperStem.size(), 1, kPaperCount);
+    if (p < 0 || !FGift) return;
+    FGift->Paper = p == FGift->Paper ? 0 : static_cast<std::uint8_t>(p);
     Redraw();
 }
 
 void TWrapRoom::ChooseRibbon(const std::string& sender) {
-    const std::uint8_t r = DigitOf(sender, words::kRibbonStem.size(), kRibbonCount);
-    if (r == 0 || !FGift) return;
-    FGift->Ribbon = r == FGift->Ribbon ? 0 : r;
+    const int r = DigitAt(sender, words::kRibbonStem.size(), 1, kRibbonCount);
+    if (r < 0 || !FGift) return;
+    FGift->Ribbon = r == FGift->Ribbon ? 0 : static_cast<std::uint8_t>(r);
     PlaceTag(*FGift);
     Redraw();
 }
 
 void TWrapRoom::ChooseBow(const std::string& sender) {
-    std::uint8_t b = DigitOf(sender, words::kBowStem.size(), kBowCount);
-    if (b == 0 || !FGift) return;
+    const int picked = DigitAt(sender, words::kBowStem.size(), 1, kBowCount);
+    if (picked < 0 || !FGift) return;
+    auto b = static_cast<std::uint8_t>(picked);
     if (FGift->Bow != 0) SetFrame(Numbered(words::kBowStem, FGift->Bow), 1);
     if (b == FGift->Bow) b = 0;
     FGift->Bow = b;

@@ -34,7 +34,6 @@ constexpr std::int32_t kSoundBlindRolling = 26;
 constexpr std::int32_t kSoundDrawer = 27;
 constexpr std::int32_t kSoundRedsAtFour = 28;
 constexpr std::int32_t kSoundRedsAtTwo = 29;
-constexpr std::int32_t kSoundLampSwitch = 30;
 constexpr std::int32_t kSoundPailDown = 31;
 constexpr std::int32_t kSoundPailUp = 32;
 constexpr std::int32_t kSoundDoorOpens = 33;
@@ -52,8 +51,6 @@ constexpr TRect kBlindUpBox{12, 36, 99, 102};
 // Red socks frames: 0 hidden, 1 in the open drawer, 5 out (6 out with the drawer shut).
 constexpr std::int16_t kRedsInDrawer = 1;
 constexpr std::int16_t kRedsOut = 5;
-
-constexpr std::uint8_t kDoorShutMask = 14;
 
 constexpr std::int16_t kCursorDefault = 0;
 constexpr std::int16_t kCursorAction = 1;

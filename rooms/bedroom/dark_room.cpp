@@ -10,7 +10,6 @@ namespace {
 constexpr std::uint8_t kMusicTimer = TimerCodeValue(TTimerCode::Music);      // "MUSIC": start the lullaby if all is quiet
 constexpr std::uint8_t kAnimateTimer = TimerCodeValue(TTimerCode::Animate);  // "ANIMATE": the night light blinks
 constexpr std::int32_t kLullaby = 13;
-constexpr std::int32_t kSoundLampSwitch = 30;
 
 // The tag of the song asked for last; -1 (silence) without a song player.
 std::int32_t CurrentSongTag(const TGameServices& services) {

@@ -29,9 +29,6 @@ constexpr std::int16_t kSlotIdle = 1;
 constexpr std::int16_t kSlotPlaying = 2;
 constexpr std::int16_t kSlotAnimated = 3;
 
-// Navigation buttons 2 to 4 stay dark while the bedroom door is shut.
-constexpr std::uint8_t kDoorShutMask = 14;
-
 // Where each cartridge stands in the view, and its picture in the sheet: the left half of the
 // sheet holds the empty rack places, the right half (121 pixels on) the cartridges.
 struct TCartridgePlace {

@@ -223,7 +223,7 @@ void TKitchenRoom::UpdateScrollButtons() {
     for (std::size_t h = 0; h < 3; ++h) SetBoxEnabled(kitchen_words::kHopperBoxes[h], FLevels[h] < kHopperFull[h]);
     for (std::size_t j = 0; j < 2; ++j) SetBoxEnabled(kitchen_words::kJugBoxes[j], FJugs[j] != 0 && FGlass[0] == 0);
     SetBoxEnabled(kitchen_words::kGlassBox, FGlass[kGlassBands - 1] != 0);
-    SetBoxEnabled(kitchen_words::kOvenBox, TrayHoldsCookie(FMachineTray) && !FOvenBusy);
+    SetBoxEnabled(kitchen_words::kOvenBox, OvenCanBake());
     for (std::size_t p = 0; p < kTrayPlaces; ++p)
         SetBoxEnabled(kitchen_words::kPlateBoxes[p], FCoolingTray[p].Present == 1);
 }
@@ -314,7 +314,7 @@ void TKitchenRoom::RunScript(const std::string& script, const std::string& sende
     } else if (sender == kitchen_words::kMachineTimer) {
         RunMachineStep();
     } else if (script == kitchen_words::kOven) {
-        if (FOvenBusy || !TrayHoldsCookie(FMachineTray)) return;
+        if (!OvenCanBake()) return;
         SetBoxEnabled(kitchen_words::kOvenBox, false);
         AddTimer(TTimerCode::Cook, 2);
         FOvenStep = 0;
@@ -412,6 +412,8 @@ void TKitchenRoom::RunMachineStep() {
     }
 }
 
+bool TKitchenRoom::OvenCanBake() const { return TrayHoldsCookie(FMachineTray) && !FOvenBusy; }
+
 void TKitchenRoom::OvenStepOnce() {
     static constexpr std::array<std::int32_t, 15> kDelays{2, 5, 10, 15, 20, 10, 15, 15, 15, 15, 25, 10, 10, 25, 0};
     const auto door = [this](std::uint8_t d) {
@@ -471,14 +473,16 @@ void TKitchenRoom::OvenStepOnce() {
     const std::int32_t delay = kDelays[static_cast<std::size_t>(std::min(k, 14))];
     if (k >= 2) FOvenStep = static_cast<std::uint8_t>(k + 1);
     if (FOvenStep > 14) {
-        FOvenBusy = false;
-        FOvenStep = 0;
-        // The kitchen is left for the tray room by now; its next entry takes the tray out and
-        // sets the box by what the machine tray then holds.
-        if (THitBox* box = FindHitBox(kitchen_words::kOvenBox)) box->SetEnabled(true);
+        FreeOven();
         return;
     }
     AddTimer(TTimerCode::Cook, delay);
+}
+
+void TKitchenRoom::FreeOven() {
+    FOvenBusy = false;
+    FOvenStep = 0;
+    if (THitBox* box = FindHitBox(kitchen_words::kOvenBox)) box->SetEnabled(true);
 }
 
 void TKitchenRoom::Refill(const std::string& sender) {

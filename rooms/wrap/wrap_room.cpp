@@ -400,8 +400,7 @@ TRect DrawSmallGift(TAC8ImageData& target, TPoint origin, const TAC8ImageData& s
                     kSmallTag[TagOnLeft(gift) ? 1 : 0]);
     const TRect bounds = SmallBounds(gift);
     if (const std::size_t b = BowIndex(gift); b != 0) {
-        const std::int32_t bowX =
-            ((kTravelEnd[s][b] - kTravelStart[s][b]) * gift.BowPosition / 100 + kTravelStart[s][b] - kKnotX[b]) / 3;
+        const std::int32_t bowX = SmallBowX(gift);
         target.Blit(PointAdd(origin, TPoint{bowX, kSmallBowTop[s][b - 1]}), smallPicture, kSmallBow[b - 1]);
     }
     return OffsetRectBy(bounds, origin);

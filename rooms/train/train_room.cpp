@@ -68,10 +68,11 @@ std::int32_t FloorDiv(std::int32_t a, std::int32_t b) { return a >= 0 ? a / b : 
 
 }  // namespace
 
+// A new room is the emptied table as ResetLayout leaves it; its frame sets come later, from
+// the init script.
 TTrainRoom::TTrainRoom(std::string_view name) : TRoom(name) {
     Flags |= kRoomSnapEnabled | kRoomWrapEnabled;
     FLayout.SetEvents(this);
-    ResetLayout();
 }
 
 TTrainRoom::~TTrainRoom() = default;
@@ -85,7 +86,9 @@ void TTrainRoom::ReadData(TStream& s) {
         for (TTrainCell& cell : column) cell = ReadTrainCell(s);
     FLayout.Cells() = cells;
     // Engines, cars and pending flips are not kept: after loading both engines are on the shelf.
-    for (int engine = 1; engine <= 2; ++engine) SendTrain(engine, kOnShelf, true);
+    // A saved game is read at the start, before the room is first shown, while the shelf
+    // frames still show what the init script gives them (both engines on the shelf).
+    for (int engine = 1; engine <= 2; ++engine) FLayout.SendTrain(engine, kOnShelf, true);
 }
 
 void TTrainRoom::WriteData(TStream& s) {
@@ -169,15 +172,14 @@ void TTrainRoom::ResetLayout() {
     FLayout.ForgetCrashWhenNoneCrashed();
     FPlacing = 0;
     UpdateRunningSound();
-    if (TFrameSet* palette = FrameSets().FindFrameSet(kPaletteSwitch)) palette->CurrentFrame = 0;
+    StoreFrame(kPaletteSwitch, 0);
     FSelected = TPoint{0, 0};
 }
 
 // --- Helpers ---
 
 void TTrainRoom::ShowShelfFrame(std::string_view frameSet, std::int16_t frame) {
-    TFrameSet* set = FrameSets().FindFrameSet(frameSet);
-    if (set != nullptr && set->CurrentFrame != frame) SetFrame(*set, frame);
+    if (FrameOf(frameSet) != frame) SetFrame(frameSet, frame);
 }
 
 void TTrainRoom::SendTrain(int engine, std::uint8_t state, bool offTable) {

@@ -155,10 +155,10 @@ void TBedRoom::Enter(const std::string& fromRoom) {
 void TBedRoom::RunScript(const std::string& script, const std::string& sender) {
     if (sender == kBlind) {
         if (FrameOf(kBlind) != kBlindDown) {
-            ShowFrame(kBlind, 2);
+            ShowFrameFromBackground(kBlind, 2);
             AddTimer(kLowerTimer, 10);
         } else {
-            ShowFrame(kBlind, 1);
+            ShowFrameFromBackground(kBlind, 1);
             AddTimer(kRaiseTimer, 5);
             FBlindSteps = kBlindRaiseSteps;
         }
@@ -170,11 +170,11 @@ void TBedRoom::RunScript(const std::string& script, const std::string& sender) {
     } else if (sender == kLamp) {
         SwitchLamp();
     } else if (sender == kLampFlicker) {
-        ShowFrame(kLamp, FrameOf(kLamp) == 1 ? 2 : 1);
+        ShowFrameFromBackground(kLamp, FrameOf(kLamp) == 1 ? 2 : 1);
         AddTimer(kFlashTimer, 3 + Random(3));
     } else if (script == kCoatScript) {
-        ShowFrame(kCoat, FrameOf(kCoat) == 0 ? 1 : 0);
-        ShowFrame(kHook, FrameOf(kHook) == 0 ? 1 : 0);
+        ShowFrameFromBackground(kCoat, FrameOf(kCoat) == 0 ? 1 : 0);
+        ShowFrameFromBackground(kHook, FrameOf(kHook) == 0 ? 1 : 0);
         PlaySound(kSoundCoat);
         UpdateBoxes();
     } else if (sender == kCan || sender == kPot) {
@@ -205,7 +205,7 @@ void TBedRoom::RunScript(const std::string& script, const std::string& sender) {
 void TBedRoom::RaiseBlindStep() {
     if (FBlindSteps == 13) PlaySoundIfIdle(kSoundBlindRolling);
     const std::int16_t frame = FrameOf(kBlind);
-    ShowFrame(kBlind, frame == kBlindRolling ? kBlindUp : static_cast<std::int16_t>(frame + 1));
+    ShowFrameFromBackground(kBlind, frame == kBlindRolling ? kBlindUp : static_cast<std::int16_t>(frame + 1));
     --FBlindSteps;
     if (FBlindSteps < 1) {
         UpdateBoxes();
@@ -217,7 +217,7 @@ void TBedRoom::RaiseBlindStep() {
 
 void TBedRoom::LowerBlindStep() {
     const std::int16_t frame = static_cast<std::int16_t>(FrameOf(kBlind) - 1);
-    ShowFrame(kBlind, frame);
+    ShowFrameFromBackground(kBlind, frame);
     if (frame > kBlindDown) {
         AddTimer(kLowerTimer, 10);
     } else if (FrameOf(kLamp) != 0) {
@@ -240,7 +240,7 @@ void TBedRoom::SwitchLamp() {
             return;
         }
     }
-    ShowFrame(kLamp, on ? 1 : 0);
+    ShowFrameFromBackground(kLamp, on ? 1 : 0);
 }
 
 void TBedRoom::GoDark() { World().GoRoom(kDarkRoom); }
@@ -251,16 +251,16 @@ void TBedRoom::CarryOrPutDown(const std::string& sender) {
         FCarrying = false;
         World().SetDefaultCursor(kCursorDefault);
         if (sender == kPot) {
-            ShowFrame(kPot, 1);
+            ShowFrameFromBackground(kPot, 1);
             PlaySound(kSoundWatering);
         }
         can.SetCursor(kCursorTake);
-        ShowFrame(kCan, 1);
+        ShowFrameFromBackground(kCan, 1);
     } else {
         FCarrying = true;
         World().SetDefaultCursor(kCursorWateringCan);
         can.SetCursor(kCursorWateringCan);
-        ShowFrame(kCan, 0);
+        ShowFrameFromBackground(kCan, 0);
     }
     World().RequestCursorRefresh();
     UpdateBoxes();
@@ -273,17 +273,17 @@ void TBedRoom::ToggleDrawer(int drawer) {
     StoreFrame(name, open);
     ArticleFollowsDrawer(drawer);
     // The drawer, the toy in it and (the bottom drawer) the socks are drawn again together.
-    ShowFrame(name, open);
-    ShowFrame(Numbered(kArticleStem, drawer), FrameOf(Numbered(kArticleStem, drawer)));
+    ShowFrameFromBackground(name, open);
+    ShowFrameFromBackground(Numbered(kArticleStem, drawer), FrameOf(Numbered(kArticleStem, drawer)));
     UpdateBoxes();
     if (open == 1) AddTimer(ArticleTimer(drawer), 10);
-    if (drawer == 4) ShowFrame(kReds, FrameOf(kReds));
+    if (drawer == 4) ShowFrameFromBackground(kReds, FrameOf(kReds));
 }
 
 void TBedRoom::RedsUp() {
     std::int16_t frame = FrameOf(kReds);
     if (frame < kRedsOut) ++frame;
-    ShowFrame(kReds, frame);
+    ShowFrameFromBackground(kReds, frame);
     if (frame == 2 || frame == kRedsOut) UpdateBoxes();
     if (frame == 2) PlaySound(kSoundRedsAtTwo);
     if (frame < kRedsOut) AddTimer(kRedUpTimer, 3);
@@ -292,7 +292,7 @@ void TBedRoom::RedsUp() {
 void TBedRoom::RedsDown() {
     std::int16_t frame = FrameOf(kReds);
     if (frame > kRedsInDrawer) --frame;
-    ShowFrame(kReds, frame);
+    ShowFrameFromBackground(kReds, frame);
     if (frame == kRedsInDrawer || frame == 4) UpdateBoxes();
     if (frame == 4) PlaySound(kSoundRedsAtFour);
     if (frame > kRedsInDrawer) AddTimer(kRedDownTimer, 3);
@@ -311,7 +311,7 @@ void TBedRoom::AnimateArticle(int drawer) {
     }
     StoreFrame(article, frame);
     UpdateBoxes();
-    ShowFrame(article, frame);
+    ShowFrameFromBackground(article, frame);
 }
 
 void TBedRoom::Toggle(const std::string& frameSetName) {
@@ -324,12 +324,12 @@ void TBedRoom::Toggle(const std::string& frameSetName) {
     }
     TFrameSet& frameSet = FindFrameSetOrFail(FrameSets(), frameSetName);
     const std::int16_t now = frameSet.CurrentFrame == 0 ? 1 : 0;
-    ShowFrame(frameSet, now);
+    ShowFrameFromBackground(frameSet, now);
     if (frameSetName == kPail) {
         PlaySound(now == 1 ? kSoundPailUp : kSoundPailDown);
     } else if (frameSetName == kDoor) {
         PlaySound(now == 1 ? kSoundDoorOpens : kSoundDoorCloses);
-        ShowFrame(kCoat, FrameOf(kCoat));
+        ShowFrameFromBackground(kCoat, FrameOf(kCoat));
         UpdateBoxes();
     } else if (frameSetName == kBook) {
         PlaySound(kSoundBook);

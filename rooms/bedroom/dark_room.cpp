@@ -41,7 +41,7 @@ void TDarkRoom::Leave() {
 
 void TDarkRoom::RunScript(const std::string& script, const std::string& sender) {
     if (sender == kBlinkTimer) {
-        ShowFrame(kLamp, FrameOf(kLamp) == 0 ? 1 : 0);
+        ShowFrameFromBackground(kLamp, FrameOf(kLamp) == 0 ? 1 : 0);
         AddTimer(kAnimateTimer, 2 + Random(10));
     } else if (sender == kLamp) {
         PlaySound(kSoundLampSwitch);

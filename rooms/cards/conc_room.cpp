@@ -82,7 +82,7 @@ void TConcRoom::RunScript(const std::string& script, const std::string& sender) 
     } else if (sender == kShadowsTimer) {
         if (FShadowsOn) {
             TFrameSet& shadows = FindFrameSetOrFail(FrameSets(), kShadows);
-            ShowFrame(shadows, static_cast<std::int16_t>(shadows.CurrentFrame == 0 ? 1 : 0));
+            ShowFrameFromBackground(shadows, static_cast<std::int16_t>(shadows.CurrentFrame == 0 ? 1 : 0));
             AddTimer(TTimerCode::Animate, Random(8) + 3);
         }
     } else if (sender == kWrap) {

@@ -146,7 +146,7 @@ void TDollRoom::ToggleDrawer() {
         return;
     }
     FDrawerOpen = true;
-    ShowFrame(kDrawer, 1);
+    ShowFrameFromBackground(kDrawer, 1);
     for (int i = 0; i < kDrawerItemCount; ++i) FRevealOrder[std::size_t(i)] = static_cast<std::uint8_t>(i + 1);
     for (int i = kDrawerItemCount; i >= 2; --i)
         std::swap(FRevealOrder[std::size_t(i - 1)], FRevealOrder[std::size_t(Random(i))]);
@@ -175,7 +175,7 @@ void TDollRoom::RevealNext() {
         TFrameSet& item = FindFrameSetOrFail(FrameSets(), name);
         if (item.CurrentFrame == kItemWorn) continue;
         FindNodeOrFail<THitBox>(HitBoxes(), name).SetEnabled(true);
-        ShowFrame(item, kItemShown);
+        ShowFrameFromBackground(item, kItemShown);
         break;
     }
     // Worn items at the end of the order leave nothing more to show.
@@ -196,7 +196,7 @@ void TDollRoom::PickPart(const std::string& sender) {
         TFrameSet& picker = FindFrameSetOrFail(FrameSets(), name);
         if (picker.CurrentFrame != 1) continue;
         FindNodeOrFail<THitBox>(HitBoxes(), name).SetEnabled(true);
-        ShowFrame(picker, 0);
+        ShowFrameFromBackground(picker, 0);
     }
     switch (sender[0]) {
         case kTorsoMark: FDoll->SetPart(kDollTorso, choice); break;
@@ -210,7 +210,7 @@ void TDollRoom::PickPart(const std::string& sender) {
             FDoll->SetPart(kDollLeg2, choice);
             break;
     }
-    ShowFrame(sender, 1);
+    ShowFrameFromBackground(sender, 1);
     FindNodeOrFail<THitBox>(HitBoxes(), sender).SetEnabled(false);
     FollowCompleteness();
     RedrawStage();
@@ -247,11 +247,11 @@ void TDollRoom::WearItem(char kind, const std::string& sender) {
         // Back in its place; behind the shut doors while the wardrobe is closed.
         const std::string name = std::string(1, kind) + char('0' + worn);
         if (!FDrawerOpen) FindNodeOrFail<THitBox>(HitBoxes(), name).SetEnabled(false);
-        ShowFrame(name, FDrawerOpen ? kItemShown : kItemHidden);
+        ShowFrameFromBackground(name, FDrawerOpen ? kItemShown : kItemHidden);
     }
     if (worn != choice) {
         wear(choice);
-        ShowFrame(sender, kItemWorn);
+        ShowFrameFromBackground(sender, kItemWorn);
     }
     RedrawStage();
 }

@@ -237,7 +237,7 @@ void TKitchenRoom::SetIndicator(std::string_view name, std::int16_t frame, bool 
     TFrameSet* set = FrameSets().FindFrameSet(name);
     if (set == nullptr || set->CurrentFrame == frame) return;
     if (draw)
-        ShowFrame(*set, frame);
+        ShowFrameFromBackground(*set, frame);
     else
         set->SetFrame(nullptr, frame, false);
 }
@@ -422,7 +422,7 @@ void TKitchenRoom::OvenStepOnce() {
         PlaySound(kSoundOvenDoor);
     };
     const auto timer = [this](std::int16_t frame) {
-        if (TFrameSet* set = FrameSets().FindFrameSet(kitchen_words::kOvenTimer)) ShowFrame(*set, frame);
+        if (TFrameSet* set = FrameSets().FindFrameSet(kitchen_words::kOvenTimer)) ShowFrameFromBackground(*set, frame);
     };
     const int k = FOvenStep;
     switch (k) {

@@ -206,8 +206,8 @@ void TLivingRoom::CollectWrappedGift(bool force) {
         }
         state = 0;
     }
-    SetFrame(words::kSlateToyOnTable, table != nullptr && table->SlateOnTable() ? 0 : 1);
-    SetFrame(words::kTableGift, static_cast<std::int16_t>(std::clamp(state, 0, 5)));
+    ShowFrameOnTop(words::kSlateToyOnTable, table != nullptr && table->SlateOnTable() ? 0 : 1);
+    ShowFrameOnTop(words::kTableGift, static_cast<std::int16_t>(std::clamp(state, 0, 5)));
     MakeHostGift();
 }
 
@@ -246,7 +246,7 @@ void TLivingRoom::RunScript(const std::string& script, const std::string& sender
     } else if (sender == words::kFireTimer) {
         if ((World().GetFlags() & kWorldIdle) != 0) {
             TFrameSet& fire = FindFrameSetOrFail(FrameSets(), words::kFire);
-            SetFrame(words::kFire, static_cast<std::int16_t>(Random(fire.GetFrameCount())));
+            ShowFrameOnTop(words::kFire, static_cast<std::int16_t>(Random(fire.GetFrameCount())));
         }
         AddTimer(TTimerCode::Animate, kFireDelay);
     } else if (script == words::kShowGift) {
@@ -256,7 +256,7 @@ void TLivingRoom::RunScript(const std::string& script, const std::string& sender
         ShowGiftOf(FHostGift.get());
     } else if (sender == words::kPendulumTimer) {
         TFrameSet& pendulum = FindFrameSetOrFail(FrameSets(), words::kPendulum);
-        SetFrame(words::kPendulum, static_cast<std::int16_t>(pendulum.CurrentFrame ^ 1));
+        ShowFrameOnTop(words::kPendulum, static_cast<std::int16_t>(pendulum.CurrentFrame ^ 1));
         AddTimer(TTimerCode::Tick, kPendulumDelay);
     } else if (sender == words::kClockTimer) {
         OnClockTimer();
@@ -356,7 +356,7 @@ void TLivingRoom::CuckooStep() {
     if (f == kBirdInside || f == kBirdOut) FBirdGoingOut = f == kBirdInside;
     std::int32_t delay = kCuckooStepDelay;
     f = static_cast<std::int16_t>(FBirdGoingOut && f < kBirdOut ? f + 1 : f - 1);
-    SetFrame(words::kCuckooBird, f);
+    ShowFrameOnTop(words::kCuckooBird, f);
     if (f == kBirdCalls) {
         if (FBirdGoingOut || FCallsLeft > 0) PlaySound(kSoundCuckooCall);
         if (FCallsLeft > 0) {

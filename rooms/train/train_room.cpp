@@ -179,7 +179,7 @@ void TTrainRoom::ResetLayout() {
 // --- Helpers ---
 
 void TTrainRoom::ShowShelfFrame(std::string_view frameSet, std::int16_t frame) {
-    if (FrameOf(frameSet) != frame) SetFrame(frameSet, frame);
+    if (FrameOf(frameSet) != frame) ShowFrameOnTop(frameSet, frame);
 }
 
 void TTrainRoom::SendTrain(int engine, std::uint8_t state, bool offTable) {
@@ -218,7 +218,7 @@ void TTrainRoom::QueueAnimate(int engine) {
 
 void TTrainRoom::SpeedChanged(int engine) {
     const TTrainEngine& e = FLayout.Record(engine);
-    SetFrame(Numbered(kKnobPrefix, engine), static_cast<std::int16_t>(e.State == kOnLayout ? e.Speed + 2 : kKnobOff));
+    ShowFrameOnTop(Numbered(kKnobPrefix, engine), static_cast<std::int16_t>(e.State == kOnLayout ? e.Speed + 2 : kKnobOff));
     UpdateBoxes();
 }
 
@@ -297,7 +297,7 @@ void TTrainRoom::RunScript(const std::string& script, const std::string& sender)
 void TTrainRoom::SwitchPage() {
     CancelPlacing(true);
     TFrameSet& palette = FindFrameSetOrFail(FrameSets(), kPaletteSwitch);
-    SetFrame(kPaletteSwitch, static_cast<std::int16_t>(palette.CurrentFrame == 1 ? 0 : 1));
+    ShowFrameOnTop(kPaletteSwitch, static_cast<std::int16_t>(palette.CurrentFrame == 1 ? 0 : 1));
     FPage = palette.CurrentFrame == 1 ? kPalettePages : 1;
     if (TAC8ImageData* view = ShownView()) DrawPalette(*view);
 }
@@ -310,7 +310,7 @@ void TTrainRoom::EngineClicked(int engine) {
             e.State = kBeingPlaced;
             FPlacing = engine;
             e.TileX = e.TileY = -1;
-            SetFrame(Numbered(kEnginePrefix, engine), kEngineBlink);
+            ShowFrameOnTop(Numbered(kEnginePrefix, engine), kEngineBlink);
             AddTimer(TTimerCode::Placing, kBlinkTicks);
             break;
         case kBeingPlaced:
@@ -333,7 +333,7 @@ void TTrainRoom::EngineClicked(int engine) {
 void TTrainRoom::Blink() {
     if (FPlacing == 0) return;
     TFrameSet& set = FindFrameSetOrFail(FrameSets(), Numbered(kEnginePrefix, FPlacing));
-    SetFrame(set.GetID(), static_cast<std::int16_t>(3 - set.CurrentFrame));
+    ShowFrameOnTop(set.GetID(), static_cast<std::int16_t>(3 - set.CurrentFrame));
     AddTimer(TTimerCode::Placing, kBlinkTicks);
 }
 
@@ -388,7 +388,7 @@ void TTrainRoom::CarClicked(int engine) {
             UpdateRunningSound();
         }
     }
-    SetFrame(carSet.GetID(), static_cast<std::int16_t>(e.CarAttached ? 1 : 0));
+    ShowFrameOnTop(carSet.GetID(), static_cast<std::int16_t>(e.CarAttached ? 1 : 0));
 }
 
 void TTrainRoom::KnobClicked(const std::string& sender) {
@@ -506,7 +506,7 @@ bool TTrainRoom::LayoutEvent(TControlBox& box, TControlEventKind kind) {
             if (e.TileX == FCursor.X && e.TileY == FCursor.Y) {
                 e.State = kOnLayout;
                 FLayout.SetSpeed(engine, 0);
-                SetFrame(Numbered(kEnginePrefix, engine), kEngineOnTable);
+                ShowFrameOnTop(Numbered(kEnginePrefix, engine), kEngineOnTable);
                 CancelPlacing(false);
                 UpdateBoxes();
             } else {

@@ -78,7 +78,7 @@ void TTreeRoom::RunScript(const std::string& script, const std::string& sender) 
 void TTreeRoom::RunSwitch(char group, const std::string& sender) {
     TFrameSet& pressed = FindFrameSetOrFail(FrameSets(), sender);
     const bool wasOn = pressed.CurrentFrame == 1;
-    SetFrame(pressed, static_cast<std::int16_t>(1 - pressed.CurrentFrame));
+    ShowFrameOnTop(pressed, static_cast<std::int16_t>(1 - pressed.CurrentFrame));
     const int number = SwitchNumber(sender);
     TTree& tree = Tree();
     if (group == kTopGroup) {
@@ -86,7 +86,7 @@ void TTreeRoom::RunSwitch(char group, const std::string& sender) {
         for (const std::string_view other : kTopSwitches) {
             if (sender == other) continue;
             TFrameSet& set = FindFrameSetOrFail(FrameSets(), other);
-            if (set.CurrentFrame == 1) SetFrame(set, 0);
+            if (set.CurrentFrame == 1) ShowFrameOnTop(set, 0);
         }
         tree.SetTopChoice(static_cast<std::uint8_t>(wasOn ? 0 : number));
     } else if (group == kLightsGroup) {

@@ -267,7 +267,7 @@ int TWorkshopRoom::ToyOfBox(const THitBox& box) const {
     return 0;
 }
 
-void TWorkshopRoom::ShowToyFrame(int toy, std::int16_t frame) { ShowFrame(*Toy(toy).FrameSet, frame); }
+void TWorkshopRoom::ShowToyFrame(int toy, std::int16_t frame) { ShowFrameFromBackground(*Toy(toy).FrameSet, frame); }
 
 // The end of a song reaches the workshop wherever the child is: a timer queued then waits
 // until the next visit, whose shelves have already taken the mended toy away.
@@ -384,7 +384,7 @@ void TWorkshopRoom::AnimateToy(int toy) {
 
 void TWorkshopRoom::PutToolBack() {
     if (FHeldTool == 0) return;
-    ShowFrame(Numbered(workshop_words::kToolStem, FHeldTool), kToolInDrawer);
+    ShowFrameFromBackground(Numbered(workshop_words::kToolStem, FHeldTool), kToolInDrawer);
     World().SetDefaultCursor(0);
     FHeldTool = 0;
     World().RequestCursorRefresh();
@@ -394,8 +394,8 @@ void TWorkshopRoom::ToggleDrawer(int drawer) {
     PutToolBack();
     const std::string name = Numbered(workshop_words::kDrawerStem, drawer);
     const std::int16_t open = FrameOf(name) == 0 ? 1 : 0;
-    ShowFrame(name, open);
-    ShowFrame(Numbered(workshop_words::kToolStem, drawer), open);
+    ShowFrameFromBackground(name, open);
+    ShowFrameFromBackground(Numbered(workshop_words::kToolStem, drawer), open);
     if (open == 0) RedrawDrawerHint(drawer);
     UpdateScrollButtons();
 }
@@ -407,7 +407,7 @@ void TWorkshopRoom::TakeTool(int tool) {
         PutToolBack();
         World().SetDefaultCursor(static_cast<std::int16_t>(tool + kToolCursorBase));
         FHeldTool = tool;
-        ShowFrame(Numbered(workshop_words::kToolStem, tool), kToolInHand);
+        ShowFrameFromBackground(Numbered(workshop_words::kToolStem, tool), kToolInHand);
         World().RequestCursorRefresh();
     }
     UpdateScrollButtons();
@@ -422,7 +422,7 @@ void TWorkshopRoom::HintTool(int tool, bool inside) {
         hinted = inside;
         RedrawDrawerHint(tool);
     } else {
-        ShowFrame(toolName, inside ? kToolHinted : kToolInDrawer);
+        ShowFrameFromBackground(toolName, inside ? kToolHinted : kToolInDrawer);
     }
 }
 

@@ -70,7 +70,7 @@ void TWrapRoom::SetGift(std::uint8_t kind, std::uint8_t detail) {
 std::unique_ptr<TGift> TWrapRoom::TakeGift() {
     std::unique_ptr<TGift> gift = std::move(FGift);
     if (!FIsShowRoom) {
-        SetFrame(words::kSlateToy, 1);
+        ShowFrameOnTop(words::kSlateToy, 1);
         UpdateBoxes();
     }
     return gift;
@@ -175,7 +175,7 @@ void TWrapRoom::PlaceSlider() {
 void TWrapRoom::RunScript(const std::string& script, const std::string& sender) {
     if (sender == words::kTakeSlate) {
         SetGift(kSlateToyGift, 0);
-        SetFrame(words::kSlateToy, 0);
+        ShowFrameOnTop(words::kSlateToy, 0);
         if (!FIsShowRoom) FGiftPlace = kTablePlace[SizeIndex(*FGift)];
         Redraw();
     } else if (script == words::kPaper) {
@@ -223,11 +223,11 @@ void TWrapRoom::ChooseBow(const std::string& sender) {
     const int picked = DigitAt(sender, words::kBowStem.size(), 1, kBowCount);
     if (picked < 0 || !FGift) return;
     auto b = static_cast<std::uint8_t>(picked);
-    if (FGift->Bow != 0) SetFrame(Numbered(words::kBowStem, FGift->Bow), 1);
+    if (FGift->Bow != 0) ShowFrameOnTop(Numbered(words::kBowStem, FGift->Bow), 1);
     if (b == FGift->Bow) b = 0;
     FGift->Bow = b;
     PlaceSlider();
-    if (b != 0) SetFrame(Numbered(words::kBowStem, b), 0);
+    if (b != 0) ShowFrameOnTop(Numbered(words::kBowStem, b), 0);
     FGift->BowPosition = DefaultBowPosition(*FGift);
     PlaceTag(*FGift);
     Redraw();
@@ -236,7 +236,7 @@ void TWrapRoom::ChooseBow(const std::string& sender) {
 void TWrapRoom::SwitchTag() {
     if (!FGift) return;
     FGift->Tagged = !FGift->Tagged;
-    SetFrame(words::kTagRack, FGift->Tagged ? 0 : 1);
+    ShowFrameOnTop(words::kTagRack, FGift->Tagged ? 0 : 1);
     if (FGift->Tagged) {
         FGift->ChooseTag(Context());
         FBigTagShown = true;
@@ -255,8 +255,8 @@ void TWrapRoom::Unwrap() {
     if (FGift->Tagged || FGift->Bow != 0) {
         // Tag and bow come off together and go back on their racks.
         if (FGift->Bow != 0 && !FIsShowRoom)
-            SetFrame(Numbered(words::kBowStem, FGift->Bow), 1);
-        if (FGift->Tagged && !FIsShowRoom) SetFrame(words::kTagRack, 1);
+            ShowFrameOnTop(Numbered(words::kBowStem, FGift->Bow), 1);
+        if (FGift->Tagged && !FIsShowRoom) ShowFrameOnTop(words::kTagRack, 1);
         FGift->Tagged = false;
         FGift->Bow = 0;
     } else if (FGift->Ribbon != 0) {

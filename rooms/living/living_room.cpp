@@ -214,8 +214,9 @@ void TLivingRoom::CollectWrappedGift(bool force) {
 void TLivingRoom::MakeHostGift() {
     FHostGift.reset();
     auto gift = std::make_unique<TGift>(static_cast<std::uint8_t>(Random(kGiftKinds)), std::uint8_t{0}, Context());
-    // Set, not drawn from the configuration: the host writes in one language whatever the
-    // child's settings allow.
+    // A new gift draws its tag from the configuration like every gift (the draw stays, so the
+    // random numbers after it are the same); the host's language and recipient then replace
+    // it, whatever languages the child's settings allow.
     gift->TagLanguage = kNorthAmericanTag;
     gift->Paper = kHostPaper;
     gift->Ribbon = static_cast<std::uint8_t>(1 + Random(kRibbonCount));

@@ -468,9 +468,9 @@ void TWorkshopRoom::UpdateScrollButtons() {
 
 void TWorkshopRoom::RunScript(const std::string& script, const std::string& sender) {
     if (script == room_words::kEndOfSound) {
-        // The radio's tune ended: its flashing stops. The same sound ending elsewhere in the
-        // house (a one-shot sound plays on after its room is left) must not make a broken
-        // radio look mended.
+        // The radio's tune ended (its end names the wave, kRadioSoundEnd, not the sound id
+        // it was played by): a mended radio stops flashing. An end that reaches the workshop
+        // while its radio is not mended, or before its shelf is set up, changes nothing.
         if (sender == std::to_string(kRadioSoundEnd) && FToysInitialised && Toy(kRadio).Repaired) {
             RemoveTimer(TTimerCode::RadioFlash);
             ShowToyFrame(kRadio, 0);

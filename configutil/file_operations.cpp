@@ -3,16 +3,23 @@
 #include <system_error>
 
 #include "configutil/launchers.h"
+#include "platform/file_replace.h"
 
 namespace fs = std::filesystem;
 
 namespace configutil {
 
+// Never over a file already called `to`: the file manager checks that the name is free, but
+// another program may take it between that check and the move.
 bool TFileOperations::Move(const fs::path& from, const fs::path& to, std::string& failure) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (error) failure = "\"" + from.string() + "\" -> \"" + to.string() + "\": " + error.message();
-    return !error;
+    std::string reason;
+    switch (platform::MoveWithoutReplacing(from, to, reason)) {
+        case platform::MoveOutcome::Moved: return true;
+        case platform::MoveOutcome::NameTaken: reason = std::make_error_code(std::errc::file_exists).message(); break;
+        case platform::MoveOutcome::Failed: break;
+    }
+    failure = "\"" + from.string() + "\" -> \"" + to.string() + "\": " + reason;
+    return false;
 }
 
 bool TFileOperations::Remove(const fs::path& file, std::string& failure) {

@@ -8,6 +8,8 @@
 
 namespace house_words {
 // Rooms.
+inline constexpr std::string_view kBedroom = "BED";
+inline constexpr std::string_view kKitchen = "KITCHEN";
 inline constexpr std::string_view kLivingRoom = "LIVING";
 inline constexpr std::string_view kJukeboxRoom = "JUKEBOX";
 inline constexpr std::string_view kWorkshopRoom = "WORKSHOP";

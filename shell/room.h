@@ -127,15 +127,17 @@ public:
     // Stores the frame as current without a range check or drawing: for Enter, before the
     // first draw, and for frames drawn together afterwards.
     void StoreFrame(std::string_view frameSetName, std::int16_t frame);
-    // A frame inside the strip becomes current and, while the room is shown, the rectangle
-    // it covers is drawn again from the background up, so a frame with see-through parts
-    // leaves nothing of the one before it.
-    void ShowFrame(TFrameSet& frameSet, std::int16_t frame);
-    void ShowFrame(std::string_view frameSetName, std::int16_t frame);
-    // The frame set's own SetFrame on the shown view: while the room is shown, a frame inside
-    // the strip becomes current and is drawn over the view; otherwise it is stored as given.
-    void SetFrame(TFrameSet& frameSet, std::int16_t frame);
-    void SetFrame(std::string_view frameSetName, std::int16_t frame);
+    // Two ways to show a frame, which draw differently:
+    // From the background: a frame inside the strip becomes current and, while the room is
+    // shown, the rectangle it covers is drawn again from the background up, so a frame with
+    // see-through parts leaves nothing of the one before it.
+    void ShowFrameFromBackground(TFrameSet& frameSet, std::int16_t frame);
+    void ShowFrameFromBackground(std::string_view frameSetName, std::int16_t frame);
+    // On top (the frame set's own SetFrame on the shown view): while the room is shown, a
+    // frame inside the strip becomes current and is drawn over what the view holds; otherwise
+    // it is stored as given.
+    void ShowFrameOnTop(TFrameSet& frameSet, std::int16_t frame);
+    void ShowFrameOnTop(std::string_view frameSetName, std::int16_t frame);
 
     // --- Drawing helpers ---
     bool IsDrawn() const { return (Flags & kRoomDrawn) != 0; }

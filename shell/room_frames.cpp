@@ -17,7 +17,7 @@ void TRoom::StoreFrame(std::string_view frameSetName, std::int16_t frame) {
     FindFrameSetOrFail(FFrameSets, frameSetName).CurrentFrame = frame;
 }
 
-void TRoom::ShowFrame(TFrameSet& frameSet, std::int16_t frame) {
+void TRoom::ShowFrameFromBackground(TFrameSet& frameSet, std::int16_t frame) {
     if (static_cast<std::uint16_t>(frame) >= frameSet.GetFrameCount()) return;
     frameSet.CurrentFrame = frame;
     TAC8ImageData* view = ShownView();
@@ -28,15 +28,15 @@ void TRoom::ShowFrame(TFrameSet& frameSet, std::int16_t frame) {
                               frameSet.Y + frameSet.GetFrameHeight()));
 }
 
-void TRoom::ShowFrame(std::string_view frameSetName, std::int16_t frame) {
-    ShowFrame(FindFrameSetOrFail(FFrameSets, frameSetName), frame);
+void TRoom::ShowFrameFromBackground(std::string_view frameSetName, std::int16_t frame) {
+    ShowFrameFromBackground(FindFrameSetOrFail(FFrameSets, frameSetName), frame);
 }
 
-void TRoom::SetFrame(TFrameSet& frameSet, std::int16_t frame) {
+void TRoom::ShowFrameOnTop(TFrameSet& frameSet, std::int16_t frame) {
     TAC8ImageData* view = ShownView();
     frameSet.SetFrame(view, frame, view != nullptr);
 }
 
-void TRoom::SetFrame(std::string_view frameSetName, std::int16_t frame) {
-    SetFrame(FindFrameSetOrFail(FFrameSets, frameSetName), frame);
+void TRoom::ShowFrameOnTop(std::string_view frameSetName, std::int16_t frame) {
+    ShowFrameOnTop(FindFrameSetOrFail(FFrameSets, frameSetName), frame);
 }

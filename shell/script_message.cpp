@@ -58,8 +58,26 @@ void SoundEnded(TRoomWorld& world, std::int32_t waveId) {
     if (receiver != nullptr) receiver->RunScript("ENDOFSOUND", std::to_string(waveId));
 }
 
-int DigitOf(std::string_view word, int first, int last) {
-    if (word.size() != 1 || word[0] < '0' || word[0] > '9') return -1;
-    const int digit = word[0] - '0';
+namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+int DigitAt(std::string_view word, std::size_t at, int first, int last) {
+    if (word.size() <= at || !IsDigit(word[at])) return -1;
+    const int digit = word[at] - '0';
     return digit >= first && digit <= last ? digit : -1;
 }
+
+int DigitOf(std::string_view word, int first, int last) { return word.size() == 1 ? DigitAt(word, 0, first, last) : -1; }
+
+int NumberAt(std::string_view word, std::size_t at, int first, int last) {
+    if (word.size() <= at || word.size() - at > 2) return -1;
+    int number = 0;
+    for (std::size_t i = at; i < word.size(); ++i) {
+        if (!IsDigit(word[i])) return -1;
+        number = number * 10 + (word[i] - '0');
+    }
+    return number >= first && number <= last ? number : -1;
+}
+
+std::string Numbered(std::string_view word, int number) { return std::string(word) + std::to_string(number); }

@@ -2,6 +2,7 @@
 // Script messages: everything that happens in a room reaches it as a pair of words (Script,
 // Sender) given to its RunScript. This file turns timer codes, key and focus changes, the
 // end of a wave sound and the end of a song into such pairs and delivers them.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,9 +36,17 @@ void ReportModifierChange(TRoom& room, bool shiftDown, bool ctrlDown);
 void ReportDeleteDown(TRoom& room, bool shiftDown, bool ctrlDown);
 void ReportFocusChange(TRoom& room, bool active);
 
-// Rooms number their boxes with one digit: the digit from first to last standing alone as
-// the whole word, or -1.
+// Rooms number their boxes, frame sets and senders with digits, mostly after a word of their
+// own ("ENG1", "C12", "#072C3"). Each reader gives the number when it lies in first..last and
+// -1 for a word that holds no such number, so a room ignores a box the script names wrongly.
+// The digit at position `at` of the word.
+int DigitAt(std::string_view word, std::size_t at, int first, int last);
+// The one digit that is the whole word.
 int DigitOf(std::string_view word, int first, int last);
+// The number the one or two digits from position `at` to the word's end write ("05" is 5).
+int NumberAt(std::string_view word, std::size_t at, int first, int last);
+// The name of a numbered box or frame set: the word, then the number in digits.
+std::string Numbered(std::string_view word, int number);
 
 // The click of a script box: 1 quits, 2 asks first, any other id does nothing.
 void RunGlobalScript(TRoomWorld& world, std::uint16_t scriptId);

@@ -46,6 +46,11 @@ enum class TTimerCode : std::uint8_t {
 };
 
 constexpr std::uint8_t TimerCodeValue(TTimerCode code) { return static_cast<std::uint8_t>(code); }
+// The code of the timer that sends ANIMATE "n", n from 1 to 11: a room animates its things one
+// timer each, by the thing's number.
+constexpr std::uint8_t AnimateTimerValue(int n) {
+    return static_cast<std::uint8_t>(TimerCodeValue(TTimerCode::AnimateFirst) + n - 1);
+}
 
 // The sender words of codes 3 to 6 and of 18 to 45, in code order: what TimerMessage sends.
 inline constexpr std::array<std::string_view, 4> kFirstTimerWords{"TICK", "TIMER", "DELAY", "ANIMATE"};

@@ -22,7 +22,7 @@ constexpr std::uint8_t kFlashTimer = TimerCodeValue(TTimerCode::Flash);   // "FL
 constexpr std::uint8_t kRaiseTimer = TimerCodeValue(TTimerCode::Raise);   // "RAISE": the blind rolls up one step
 constexpr std::uint8_t kLowerTimer = TimerCodeValue(TTimerCode::Lower);   // "LOWER": the blind comes down one step
 // ("ANIMATE", n) for drawer n's toy.
-constexpr std::uint8_t ArticleTimer(int drawer) { return static_cast<std::uint8_t>(6 + drawer); }
+constexpr std::uint8_t ArticleTimer(int drawer) { return AnimateTimerValue(drawer); }
 
 // Sounds.
 constexpr std::int32_t kSoundArticleSettles = 4;
@@ -34,7 +34,6 @@ constexpr std::int32_t kSoundBlindRolling = 26;
 constexpr std::int32_t kSoundDrawer = 27;
 constexpr std::int32_t kSoundRedsAtFour = 28;
 constexpr std::int32_t kSoundRedsAtTwo = 29;
-constexpr std::int32_t kSoundLampSwitch = 30;
 constexpr std::int32_t kSoundPailDown = 31;
 constexpr std::int32_t kSoundPailUp = 32;
 constexpr std::int32_t kSoundDoorOpens = 33;
@@ -53,8 +52,6 @@ constexpr TRect kBlindUpBox{12, 36, 99, 102};
 constexpr std::int16_t kRedsInDrawer = 1;
 constexpr std::int16_t kRedsOut = 5;
 
-constexpr std::uint8_t kDoorShutMask = 14;
-
 constexpr std::int16_t kCursorDefault = 0;
 constexpr std::int16_t kCursorAction = 1;
 constexpr std::int16_t kCursorExamine = 2;
@@ -69,8 +66,6 @@ constexpr TRect kCartridgeGapMark{6, 0, 10, 19};
 constexpr std::array<std::int32_t, 5> kGapX{208, 213, 217, 222, 227};
 constexpr std::int32_t kGapTopRow = 156;
 constexpr std::int32_t kGapBottomRow = 177;
-
-std::string Name(char prefix, int n) { return std::string{prefix, char('0' + n)}; }
 
 }  // namespace
 
@@ -113,7 +108,7 @@ void TBedRoom::UpdateBoxes() {
         box(kRedsDown).SetEnabled(reds == kRedsOut);
         box(kBottomDrawer).SetEnabled(reds == 0 || reds == 1 || reds == 5 || reds == 6);
         for (int n = 1; n <= 4; ++n)
-            box(Name(kArticleLetter, n)).SetEnabled(FrameOf(Name(kArticleLetter, n)) == 1 && FrameOf(Name(kDrawerLetter, n)) == 1);
+            box(Numbered(kArticleStem, n)).SetEnabled(FrameOf(Numbered(kArticleStem, n)) == 1 && FrameOf(Numbered(kDrawerStem, n)) == 1);
         // The doorway leads into the house only once the room beyond is built.
         THitBox& doorway = box(kDoorway);
         const auto* way = dynamic_cast<const TGoBox*>(&doorway);
@@ -127,8 +122,8 @@ void TBedRoom::UpdateBoxes() {
 }
 
 void TBedRoom::ArticleFollowsDrawer(int drawer) {
-    const std::int16_t open = FrameOf(Name(kDrawerLetter, drawer));
-    StoreFrame(Name(kArticleLetter, drawer), open);
+    const std::int16_t open = FrameOf(Numbered(kDrawerStem, drawer));
+    StoreFrame(Numbered(kArticleStem, drawer), open);
     if (drawer == 4) {
         const std::int16_t reds = FrameOf(kReds);
         StoreFrame(kReds, reds > kRedsInDrawer ? static_cast<std::int16_t>(6 - open) : open);
@@ -160,10 +155,10 @@ void TBedRoom::Enter(const std::string& fromRoom) {
 void TBedRoom::RunScript(const std::string& script, const std::string& sender) {
     if (sender == kBlind) {
         if (FrameOf(kBlind) != kBlindDown) {
-            ShowFrame(kBlind, 2);
+            ShowFrameFromBackground(kBlind, 2);
             AddTimer(kLowerTimer, 10);
         } else {
-            ShowFrame(kBlind, 1);
+            ShowFrameFromBackground(kBlind, 1);
             AddTimer(kRaiseTimer, 5);
             FBlindSteps = kBlindRaiseSteps;
         }
@@ -175,24 +170,24 @@ void TBedRoom::RunScript(const std::string& script, const std::string& sender) {
     } else if (sender == kLamp) {
         SwitchLamp();
     } else if (sender == kLampFlicker) {
-        ShowFrame(kLamp, FrameOf(kLamp) == 1 ? 2 : 1);
+        ShowFrameFromBackground(kLamp, FrameOf(kLamp) == 1 ? 2 : 1);
         AddTimer(kFlashTimer, 3 + Random(3));
     } else if (script == kCoatScript) {
-        ShowFrame(kCoat, FrameOf(kCoat) == 0 ? 1 : 0);
-        ShowFrame(kHook, FrameOf(kHook) == 0 ? 1 : 0);
+        ShowFrameFromBackground(kCoat, FrameOf(kCoat) == 0 ? 1 : 0);
+        ShowFrameFromBackground(kHook, FrameOf(kHook) == 0 ? 1 : 0);
         PlaySound(kSoundCoat);
         UpdateBoxes();
     } else if (sender == kCan || sender == kPot) {
         CarryOrPutDown(sender);
     } else if (script == kDrawerScript) {
-        const int drawer = sender.size() == 2 && sender[0] == kDrawerLetter ? DigitOf(sender.substr(1), 1, 4) : -1;
+        const int drawer = sender.size() == 2 && sender[0] == kDrawerStem[0] ? DigitAt(sender, 1, 1, 4) : -1;
         if (drawer > 0) ToggleDrawer(drawer);
     } else if (sender == kRedsUp) {
         RedsUp();
     } else if (sender == kRedsDown) {
         RedsDown();
     } else if (script == kArticleScript) {
-        const int drawer = sender.size() == 2 && sender[0] == kArticleLetter ? DigitOf(sender.substr(1), 1, 4) : -1;
+        const int drawer = sender.size() == 2 && sender[0] == kArticleStem[0] ? DigitAt(sender, 1, 1, 4) : -1;
         if (drawer > 0) AnimateArticle(drawer);
     } else if (script == kArticleTimerScript) {
         const int drawer = DigitOf(sender, 1, 4);
@@ -210,7 +205,7 @@ void TBedRoom::RunScript(const std::string& script, const std::string& sender) {
 void TBedRoom::RaiseBlindStep() {
     if (FBlindSteps == 13) PlaySoundIfIdle(kSoundBlindRolling);
     const std::int16_t frame = FrameOf(kBlind);
-    ShowFrame(kBlind, frame == kBlindRolling ? kBlindUp : static_cast<std::int16_t>(frame + 1));
+    ShowFrameFromBackground(kBlind, frame == kBlindRolling ? kBlindUp : static_cast<std::int16_t>(frame + 1));
     --FBlindSteps;
     if (FBlindSteps < 1) {
         UpdateBoxes();
@@ -222,7 +217,7 @@ void TBedRoom::RaiseBlindStep() {
 
 void TBedRoom::LowerBlindStep() {
     const std::int16_t frame = static_cast<std::int16_t>(FrameOf(kBlind) - 1);
-    ShowFrame(kBlind, frame);
+    ShowFrameFromBackground(kBlind, frame);
     if (frame > kBlindDown) {
         AddTimer(kLowerTimer, 10);
     } else if (FrameOf(kLamp) != 0) {
@@ -245,7 +240,7 @@ void TBedRoom::SwitchLamp() {
             return;
         }
     }
-    ShowFrame(kLamp, on ? 1 : 0);
+    ShowFrameFromBackground(kLamp, on ? 1 : 0);
 }
 
 void TBedRoom::GoDark() { World().GoRoom(kDarkRoom); }
@@ -256,39 +251,39 @@ void TBedRoom::CarryOrPutDown(const std::string& sender) {
         FCarrying = false;
         World().SetDefaultCursor(kCursorDefault);
         if (sender == kPot) {
-            ShowFrame(kPot, 1);
+            ShowFrameFromBackground(kPot, 1);
             PlaySound(kSoundWatering);
         }
         can.SetCursor(kCursorTake);
-        ShowFrame(kCan, 1);
+        ShowFrameFromBackground(kCan, 1);
     } else {
         FCarrying = true;
         World().SetDefaultCursor(kCursorWateringCan);
         can.SetCursor(kCursorWateringCan);
-        ShowFrame(kCan, 0);
+        ShowFrameFromBackground(kCan, 0);
     }
     World().RequestCursorRefresh();
     UpdateBoxes();
 }
 
 void TBedRoom::ToggleDrawer(int drawer) {
-    const std::string name = Name(kDrawerLetter, drawer);
+    const std::string name = Numbered(kDrawerStem, drawer);
     const std::int16_t open = FrameOf(name) == 0 ? 1 : 0;
     PlaySound(kSoundDrawer);
     StoreFrame(name, open);
     ArticleFollowsDrawer(drawer);
     // The drawer, the toy in it and (the bottom drawer) the socks are drawn again together.
-    ShowFrame(name, open);
-    ShowFrame(Name(kArticleLetter, drawer), FrameOf(Name(kArticleLetter, drawer)));
+    ShowFrameFromBackground(name, open);
+    ShowFrameFromBackground(Numbered(kArticleStem, drawer), FrameOf(Numbered(kArticleStem, drawer)));
     UpdateBoxes();
     if (open == 1) AddTimer(ArticleTimer(drawer), 10);
-    if (drawer == 4) ShowFrame(kReds, FrameOf(kReds));
+    if (drawer == 4) ShowFrameFromBackground(kReds, FrameOf(kReds));
 }
 
 void TBedRoom::RedsUp() {
     std::int16_t frame = FrameOf(kReds);
     if (frame < kRedsOut) ++frame;
-    ShowFrame(kReds, frame);
+    ShowFrameFromBackground(kReds, frame);
     if (frame == 2 || frame == kRedsOut) UpdateBoxes();
     if (frame == 2) PlaySound(kSoundRedsAtTwo);
     if (frame < kRedsOut) AddTimer(kRedUpTimer, 3);
@@ -297,15 +292,15 @@ void TBedRoom::RedsUp() {
 void TBedRoom::RedsDown() {
     std::int16_t frame = FrameOf(kReds);
     if (frame > kRedsInDrawer) --frame;
-    ShowFrame(kReds, frame);
+    ShowFrameFromBackground(kReds, frame);
     if (frame == kRedsInDrawer || frame == 4) UpdateBoxes();
     if (frame == 4) PlaySound(kSoundRedsAtFour);
     if (frame > kRedsInDrawer) AddTimer(kRedDownTimer, 3);
 }
 
 void TBedRoom::AnimateArticle(int drawer) {
-    if (FrameOf(Name(kDrawerLetter, drawer)) != 1) return;
-    const std::string article = Name(kArticleLetter, drawer);
+    if (FrameOf(Numbered(kDrawerStem, drawer)) != 1) return;
+    const std::string article = Numbered(kArticleStem, drawer);
     std::int16_t frame = 1;
     if (FrameOf(article) == 1) {
         frame = 2;
@@ -316,7 +311,7 @@ void TBedRoom::AnimateArticle(int drawer) {
     }
     StoreFrame(article, frame);
     UpdateBoxes();
-    ShowFrame(article, frame);
+    ShowFrameFromBackground(article, frame);
 }
 
 void TBedRoom::Toggle(const std::string& frameSetName) {
@@ -329,12 +324,12 @@ void TBedRoom::Toggle(const std::string& frameSetName) {
     }
     TFrameSet& frameSet = FindFrameSetOrFail(FrameSets(), frameSetName);
     const std::int16_t now = frameSet.CurrentFrame == 0 ? 1 : 0;
-    ShowFrame(frameSet, now);
+    ShowFrameFromBackground(frameSet, now);
     if (frameSetName == kPail) {
         PlaySound(now == 1 ? kSoundPailUp : kSoundPailDown);
     } else if (frameSetName == kDoor) {
         PlaySound(now == 1 ? kSoundDoorOpens : kSoundDoorCloses);
-        ShowFrame(kCoat, FrameOf(kCoat));
+        ShowFrameFromBackground(kCoat, FrameOf(kCoat));
         UpdateBoxes();
     } else if (frameSetName == kBook) {
         PlaySound(kSoundBook);

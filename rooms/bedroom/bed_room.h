@@ -10,6 +10,12 @@
 
 #include "shell/aux_gfx_room.h"
 
+// Navigation buttons 2 to 4 stay dark while the bedroom door is shut, in the bedroom and in
+// the jukebox close-up reached from it.
+inline constexpr std::uint8_t kDoorShutMask = 14;
+// The lamp's switch: the bedroom's lamp, and the dark room's night light switched on again.
+inline constexpr std::int32_t kSoundLampSwitch = 30;
+
 class TBedRoom : public TAuxGfxRoom {
 public:
     explicit TBedRoom(std::string_view name);

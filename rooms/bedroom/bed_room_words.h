@@ -40,8 +40,8 @@ inline constexpr std::string_view kDoor = "DOOR";
 inline constexpr std::string_view kDoorway = "DOORWAY";   // the way out, while the door is open
 inline constexpr std::string_view kBottomDrawer = "D4";   // the socks' drawer
 // Drawer n is the box and frame set D<n>, its toy A<n>.
-inline constexpr char kDrawerLetter = 'D';
-inline constexpr char kArticleLetter = 'A';
+inline constexpr std::string_view kDrawerStem = "D";
+inline constexpr std::string_view kArticleStem = "A";
 // Rooms.
 inline constexpr std::string_view kDarkRoom = house_words::kDarkRoom;        // the blind down and the lamp off
 inline constexpr std::string_view kCredits = "CREDITS";      // the book, opened and clicked again

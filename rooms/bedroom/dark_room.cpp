@@ -10,7 +10,6 @@ namespace {
 constexpr std::uint8_t kMusicTimer = TimerCodeValue(TTimerCode::Music);      // "MUSIC": start the lullaby if all is quiet
 constexpr std::uint8_t kAnimateTimer = TimerCodeValue(TTimerCode::Animate);  // "ANIMATE": the night light blinks
 constexpr std::int32_t kLullaby = 13;
-constexpr std::int32_t kSoundLampSwitch = 30;
 
 // The tag of the song asked for last; -1 (silence) without a song player.
 std::int32_t CurrentSongTag(const TGameServices& services) {
@@ -42,7 +41,7 @@ void TDarkRoom::Leave() {
 
 void TDarkRoom::RunScript(const std::string& script, const std::string& sender) {
     if (sender == kBlinkTimer) {
-        ShowFrame(kLamp, FrameOf(kLamp) == 0 ? 1 : 0);
+        ShowFrameFromBackground(kLamp, FrameOf(kLamp) == 0 ? 1 : 0);
         AddTimer(kAnimateTimer, 2 + Random(10));
     } else if (sender == kLamp) {
         PlaySound(kSoundLampSwitch);

@@ -16,6 +16,6 @@ inline constexpr std::string_view kLullabyTimer = TimerWord(TTimerCode::Music); 
 // Boxes and frame sets.
 inline constexpr std::string_view kLamp = house_words::kLamp;  // a click, or the lullaby's end, lights it again
 // Rooms.
-inline constexpr std::string_view kBedroom = "BED";         // where the light comes on again
+inline constexpr std::string_view kBedroom = house_words::kBedroom;  // where the light comes on again
 inline constexpr std::string_view kHelpPage = "DBRTEXT";    // where the tutor word leads
 }  // namespace dark_room_words

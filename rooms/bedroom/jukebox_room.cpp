@@ -29,9 +29,6 @@ constexpr std::int16_t kSlotIdle = 1;
 constexpr std::int16_t kSlotPlaying = 2;
 constexpr std::int16_t kSlotAnimated = 3;
 
-// Navigation buttons 2 to 4 stay dark while the bedroom door is shut.
-constexpr std::uint8_t kDoorShutMask = 14;
-
 // Where each cartridge stands in the view, and its picture in the sheet: the left half of the
 // sheet holds the empty rack places, the right half (121 pixels on) the cartridges.
 struct TCartridgePlace {
@@ -74,12 +71,7 @@ void TJukeboxRoom::Enter(const std::string& fromRoom) {
 void TJukeboxRoom::SetIdle(bool idle) {
     if (idle == FIdle) return;
     FIdle = idle;
-    TFrameSet* slot = FrameSets().FindFrameSet(kSlot);
-    if (slot == nullptr) return;
-    if (IsOnScreen())
-        ShowFrame(*slot, idle ? kSlotIdle : kSlotPlaying);
-    else
-        slot->SetFrame(nullptr, idle ? kSlotIdle : kSlotPlaying, false);
+    ShowFrameFromBackground(kSlot, idle ? kSlotIdle : kSlotPlaying);
 }
 
 void TJukeboxRoom::UpdateBoxes() {
@@ -100,15 +92,15 @@ void TJukeboxRoom::RunScript(const std::string& script, const std::string& sende
             RedrawCartridge(back);
             if (!FIdle) MusicEnded(World(), 0);
             FIdle = true;
-            ShowFrame(kSlot, kSlotEmpty);
+            ShowFrameFromBackground(kSlot, kSlotEmpty);
             AddTimer(kCartridgeTimer, 10);
             PlaySound(kSoundBackToRack);
         }
         FCartridge = static_cast<std::uint8_t>(taken);
         UpdateBoxes();
     } else if (sender == kCartridgeInSlot) {
-        ShowFrame(kSlot, kSlotIdle);
-        ShowFrame(kButton, 0);
+        ShowFrameFromBackground(kSlot, kSlotIdle);
+        ShowFrameFromBackground(kButton, 0);
         FindNodeOrFail<THitBox>(HitBoxes(), kButton).SetEnabled(FCartridge != kNoCartridge);
         if (FCartridge != kNoCartridge) RedrawCartridge(FCartridge);
         PlaySound(kSoundIntoSlot);
@@ -122,12 +114,12 @@ void TJukeboxRoom::RunScript(const std::string& script, const std::string& sende
             AddTimer(kAnimateTimer, 15);
         }
         SetIdle(!wasIdle);
-        ShowFrame(kButton, 1);
+        ShowFrameFromBackground(kButton, 1);
         AddTimer(kDelayTimer, 10);
     } else if (sender == kButtonUp) {
-        ShowFrame(kButton, 0);
+        ShowFrameFromBackground(kButton, 0);
     } else if (sender == kSlotGlow) {
-        if (!FIdle) ShowFrame(kSlot, kSlotAnimated);
+        if (!FIdle) ShowFrameFromBackground(kSlot, kSlotAnimated);
     } else if (sender == room_words::kTutor) {
         World().GoRoom(kHelpPage);
     } else {

@@ -5,6 +5,7 @@
 // code a timer is added with and the word RunScript waits for cannot drift apart.
 #include <string_view>
 
+#include "shell/house_words.h"
 #include "shell/timer_codes.h"
 
 namespace jukebox_room_words {
@@ -21,6 +22,6 @@ inline constexpr std::string_view kSlotGlow = TimerWord(TTimerCode::Animate);   
 inline constexpr std::string_view kSlot = "SLOT";
 inline constexpr std::string_view kButton = "BUTTON";
 // Rooms.
-inline constexpr std::string_view kBedroom = "BED";      // whose door opens the way into the house
+inline constexpr std::string_view kBedroom = house_words::kBedroom;  // whose door opens the way into the house
 inline constexpr std::string_view kHelpPage = "JBTEXT";  // where the tutor word leads
 }  // namespace jukebox_room_words

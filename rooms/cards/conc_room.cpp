@@ -9,6 +9,7 @@
 #include "shell/room_world.h"
 #include "shell/game_context.h"
 #include "shell/room_words.h"
+#include "shell/script_message.h"
 
 namespace {
 
@@ -22,16 +23,11 @@ constexpr std::int32_t kFirstShadowDelay = 5;
 constexpr std::int32_t kShadowDelayOnEntry = 10;
 constexpr std::int32_t kShadowsSound = 62;
 
-// "D1".."D3" give 0..2, "C1".."C16" 1..16; anything else -1.
+// "D1".."D3" give 1..3, "C1".."C16" 1..16, the number written as the game writes it (no
+// leading zero); anything else -1.
 int NumberAfter(char letter, const std::string& sender, int first, int last) {
-    if (sender.size() < 2 || sender.size() > 3 || sender[0] != letter) return -1;
-    int n = 0;
-    for (std::size_t i = 1; i < sender.size(); ++i) {
-        if (sender[i] < '0' || sender[i] > '9') return -1;
-        n = n * 10 + (sender[i] - '0');
-    }
-    if (sender.size() == 3 && sender[1] == '0') return -1;
-    return n >= first && n <= last ? n : -1;
+    if (sender.empty() || sender[0] != letter || (sender.size() == 3 && sender[1] == '0')) return -1;
+    return NumberAt(sender, 1, first, last);
 }
 
 std::string CardBoxName(int card) { return kCardMark + std::to_string(card); }
@@ -86,7 +82,7 @@ void TConcRoom::RunScript(const std::string& script, const std::string& sender) 
     } else if (sender == kShadowsTimer) {
         if (FShadowsOn) {
             TFrameSet& shadows = FindFrameSetOrFail(FrameSets(), kShadows);
-            ShowFrame(shadows, static_cast<std::int16_t>(shadows.CurrentFrame == 0 ? 1 : 0));
+            ShowFrameFromBackground(shadows, static_cast<std::int16_t>(shadows.CurrentFrame == 0 ? 1 : 0));
             AddTimer(TTimerCode::Animate, Random(8) + 3);
         }
     } else if (sender == kWrap) {

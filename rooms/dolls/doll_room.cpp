@@ -8,6 +8,7 @@
 #include "shell/hit_box.h"
 #include "shell/room_words.h"
 #include "shell/room_world.h"
+#include "shell/script_message.h"
 #include "shell/game_context.h"
 #include "shell/world.h"
 
@@ -47,13 +48,9 @@ constexpr std::int32_t kPuzzleBarWidth = 4;
 
 TPoint Plus(TPoint a, TPoint b) { return TPoint{a.X + b.X, a.Y + b.Y}; }
 
-// The choice a two-character item or picker name gives by its digit, within 1..count; 0 when
+// The choice a two-character item or picker name gives by its digit, within 1..count; -1 when
 // the name gives none.
-std::uint8_t ChoiceOf(const std::string& name, int count) {
-    if (name.size() != 2 || name[1] < '1' || name[1] > '9') return 0;
-    const int choice = name[1] - '0';
-    return choice <= count ? static_cast<std::uint8_t>(choice) : 0;
-}
+int ChoiceOf(const std::string& name, int count) { return name.size() == 2 ? DigitAt(name, 1, 1, count) : -1; }
 
 // The drawer items' letter and the number of items of that letter.
 int ItemCount(char kind) {
@@ -62,7 +59,7 @@ int ItemCount(char kind) {
 
 bool IsItemName(std::string_view name) {
     if (name.size() != 2 || (name[0] != kRobeMark && name[0] != kBowMark && name[0] != kCapMark)) return false;
-    return name[1] >= '0' && name[1] <= '9';
+    return DigitAt(name, 1, 0, 9) >= 0;
 }
 
 }  // namespace
@@ -149,7 +146,7 @@ void TDollRoom::ToggleDrawer() {
         return;
     }
     FDrawerOpen = true;
-    ShowFrame(kDrawer, 1);
+    ShowFrameFromBackground(kDrawer, 1);
     for (int i = 0; i < kDrawerItemCount; ++i) FRevealOrder[std::size_t(i)] = static_cast<std::uint8_t>(i + 1);
     for (int i = kDrawerItemCount; i >= 2; --i)
         std::swap(FRevealOrder[std::size_t(i - 1)], FRevealOrder[std::size_t(Random(i))]);
@@ -178,7 +175,7 @@ void TDollRoom::RevealNext() {
         TFrameSet& item = FindFrameSetOrFail(FrameSets(), name);
         if (item.CurrentFrame == kItemWorn) continue;
         FindNodeOrFail<THitBox>(HitBoxes(), name).SetEnabled(true);
-        ShowFrame(item, kItemShown);
+        ShowFrameFromBackground(item, kItemShown);
         break;
     }
     // Worn items at the end of the order leave nothing more to show.
@@ -191,14 +188,15 @@ void TDollRoom::RevealNext() {
 
 void TDollRoom::PickPart(const std::string& sender) {
     const std::size_t kind = sender.empty() ? std::string_view::npos : kPickerMarks.find(sender[0]);
-    const std::uint8_t choice = ChoiceOf(sender, kDollChoiceCount);
-    if (kind == std::string_view::npos || choice == 0) return;
+    const int picked = ChoiceOf(sender, kDollChoiceCount);
+    if (kind == std::string_view::npos || picked < 0) return;
+    const auto choice = static_cast<std::uint8_t>(picked);
     for (int other = 1; other <= kDollChoiceCount; ++other) {
         const std::string name = std::string(1, sender[0]) + char('0' + other);
         TFrameSet& picker = FindFrameSetOrFail(FrameSets(), name);
         if (picker.CurrentFrame != 1) continue;
         FindNodeOrFail<THitBox>(HitBoxes(), name).SetEnabled(true);
-        ShowFrame(picker, 0);
+        ShowFrameFromBackground(picker, 0);
     }
     switch (sender[0]) {
         case kTorsoMark: FDoll->SetPart(kDollTorso, choice); break;
@@ -212,7 +210,7 @@ void TDollRoom::PickPart(const std::string& sender) {
             FDoll->SetPart(kDollLeg2, choice);
             break;
     }
-    ShowFrame(sender, 1);
+    ShowFrameFromBackground(sender, 1);
     FindNodeOrFail<THitBox>(HitBoxes(), sender).SetEnabled(false);
     FollowCompleteness();
     RedrawStage();
@@ -230,8 +228,9 @@ void TDollRoom::FollowCompleteness() {
 
 void TDollRoom::WearItem(char kind, const std::string& sender) {
     if (sender.empty() || sender[0] != kind) return;
-    const std::uint8_t choice = ChoiceOf(sender, ItemCount(kind));
-    if (choice == 0) return;
+    const int picked = ChoiceOf(sender, ItemCount(kind));
+    if (picked < 0) return;
+    const auto choice = static_cast<std::uint8_t>(picked);
     const std::uint8_t worn = kind == kRobeMark  ? FDoll->AccessoryR()
                               : kind == kBowMark ? FDoll->AccessoryX()
                                                  : FDoll->AccessoryC();
@@ -248,11 +247,11 @@ void TDollRoom::WearItem(char kind, const std::string& sender) {
         // Back in its place; behind the shut doors while the wardrobe is closed.
         const std::string name = std::string(1, kind) + char('0' + worn);
         if (!FDrawerOpen) FindNodeOrFail<THitBox>(HitBoxes(), name).SetEnabled(false);
-        ShowFrame(name, FDrawerOpen ? kItemShown : kItemHidden);
+        ShowFrameFromBackground(name, FDrawerOpen ? kItemShown : kItemHidden);
     }
     if (worn != choice) {
         wear(choice);
-        ShowFrame(sender, kItemWorn);
+        ShowFrameFromBackground(sender, kItemWorn);
     }
     RedrawStage();
 }

@@ -12,6 +12,7 @@
 #include "shell/room_world.h"
 #include "shell/game_context.h"
 #include "shell/record_reading.h"
+#include "shell/script_message.h"
 #include "shell/view_size.h"
 
 namespace {
@@ -115,14 +116,6 @@ constexpr TRect kCoolingRect{53, 249, 165, 281};
 constexpr TRect kGlassRect{62, 200, 62 + 21, 200 + 44};
 constexpr TRect kHeadRect{596, 162, 596 + 114, 162 + 24};
 constexpr TRect kMachineTrayRect{596, 204 - 64, 596 + 119, 204 + 76};
-
-// The digit at a position of a box name, or -1 when there is none in first..last.
-int DigitAt(const std::string& name, std::size_t at, int first, int last) {
-    if (name.size() <= at || name[at] < '0' || name[at] > '9') return -1;
-    const int digit = name[at] - '0';
-    return digit >= first && digit <= last ? digit : -1;
-}
-
 
 }  // namespace
 
@@ -230,7 +223,7 @@ void TKitchenRoom::UpdateScrollButtons() {
     for (std::size_t h = 0; h < 3; ++h) SetBoxEnabled(kitchen_words::kHopperBoxes[h], FLevels[h] < kHopperFull[h]);
     for (std::size_t j = 0; j < 2; ++j) SetBoxEnabled(kitchen_words::kJugBoxes[j], FJugs[j] != 0 && FGlass[0] == 0);
     SetBoxEnabled(kitchen_words::kGlassBox, FGlass[kGlassBands - 1] != 0);
-    SetBoxEnabled(kitchen_words::kOvenBox, TrayHoldsCookie(FMachineTray) && !FOvenBusy);
+    SetBoxEnabled(kitchen_words::kOvenBox, OvenCanBake());
     for (std::size_t p = 0; p < kTrayPlaces; ++p)
         SetBoxEnabled(kitchen_words::kPlateBoxes[p], FCoolingTray[p].Present == 1);
 }
@@ -244,7 +237,7 @@ void TKitchenRoom::SetIndicator(std::string_view name, std::int16_t frame, bool 
     TFrameSet* set = FrameSets().FindFrameSet(name);
     if (set == nullptr || set->CurrentFrame == frame) return;
     if (draw)
-        ShowFrame(*set, frame);
+        ShowFrameFromBackground(*set, frame);
     else
         set->SetFrame(nullptr, frame, false);
 }
@@ -321,7 +314,7 @@ void TKitchenRoom::RunScript(const std::string& script, const std::string& sende
     } else if (sender == kitchen_words::kMachineTimer) {
         RunMachineStep();
     } else if (script == kitchen_words::kOven) {
-        if (FOvenBusy || !TrayHoldsCookie(FMachineTray)) return;
+        if (!OvenCanBake()) return;
         SetBoxEnabled(kitchen_words::kOvenBox, false);
         AddTimer(TTimerCode::Cook, 2);
         FOvenStep = 0;
@@ -419,6 +412,8 @@ void TKitchenRoom::RunMachineStep() {
     }
 }
 
+bool TKitchenRoom::OvenCanBake() const { return TrayHoldsCookie(FMachineTray) && !FOvenBusy; }
+
 void TKitchenRoom::OvenStepOnce() {
     static constexpr std::array<std::int32_t, 15> kDelays{2, 5, 10, 15, 20, 10, 15, 15, 15, 15, 25, 10, 10, 25, 0};
     const auto door = [this](std::uint8_t d) {
@@ -427,7 +422,7 @@ void TKitchenRoom::OvenStepOnce() {
         PlaySound(kSoundOvenDoor);
     };
     const auto timer = [this](std::int16_t frame) {
-        if (TFrameSet* set = FrameSets().FindFrameSet(kitchen_words::kOvenTimer)) ShowFrame(*set, frame);
+        if (TFrameSet* set = FrameSets().FindFrameSet(kitchen_words::kOvenTimer)) ShowFrameFromBackground(*set, frame);
     };
     const int k = FOvenStep;
     switch (k) {
@@ -478,14 +473,16 @@ void TKitchenRoom::OvenStepOnce() {
     const std::int32_t delay = kDelays[static_cast<std::size_t>(std::min(k, 14))];
     if (k >= 2) FOvenStep = static_cast<std::uint8_t>(k + 1);
     if (FOvenStep > 14) {
-        FOvenBusy = false;
-        FOvenStep = 0;
-        // The kitchen is left for the tray room by now; its next entry takes the tray out and
-        // sets the box by what the machine tray then holds.
-        if (THitBox* box = FindHitBox(kitchen_words::kOvenBox)) box->SetEnabled(true);
+        FreeOven();
         return;
     }
     AddTimer(TTimerCode::Cook, delay);
+}
+
+void TKitchenRoom::FreeOven() {
+    FOvenBusy = false;
+    FOvenStep = 0;
+    if (THitBox* box = FindHitBox(kitchen_words::kOvenBox)) box->SetEnabled(true);
 }
 
 void TKitchenRoom::Refill(const std::string& sender) {

@@ -84,7 +84,14 @@ private:
     void PressButton(const std::string& sender);
     void StartBatch();
     void RunMachineStep();
+    // The oven can take the machine's tray: the tray holds a cookie and no baking runs. The
+    // oven's box follows this rule while the child plays.
+    bool OvenCanBake() const;
     void OvenStepOnce();
+    // The baking is over, the kitchen left for the tray room: the oven is free and its box
+    // enabled whatever the tray holds. The kitchen's next entry takes the tray out and sets
+    // the box by OvenCanBake again.
+    void FreeOven();
     void Refill(const std::string& sender);
     void Drink(const std::string& sender);
     void EatBite();

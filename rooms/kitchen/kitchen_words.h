@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "shell/house_words.h"
 #include "shell/room_words.h"
 #include "rooms/kitchen/cookie.h"
 #include "shell/timer_codes.h"
@@ -45,7 +46,7 @@ inline constexpr std::string_view kGoLight = "GO";       // a batch can start
 inline constexpr std::string_view kJar = "JAR";          // the cookie jar's filling
 inline constexpr std::string_view kOvenTimer = "TIMER";  // the oven's clock
 // Rooms.
-inline constexpr std::string_view kKitchen = "KITCHEN";         // the kitchen, and its kind
+inline constexpr std::string_view kKitchen = house_words::kKitchen;  // the kitchen, and its kind
 inline constexpr std::string_view kTray = "TRAY";               // the tray close-up, and its kind
 inline constexpr std::string_view kKitchenHelpPage = "KTEXT>";  // where the kitchen's tutor word leads
 inline constexpr std::string_view kTrayHelpPage = "TTEXT";      // where the tray's tutor word leads

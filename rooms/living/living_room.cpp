@@ -20,6 +20,7 @@
 #include "shell/music_ended.h"
 #include "shell/room_world.h"
 #include "shell/room_words.h"
+#include "shell/script_message.h"
 #include "shell/game_context.h"
 #include "shell/songs.h"
 #include "shell/timer_codes.h"
@@ -67,16 +68,12 @@ constexpr std::uint8_t kHostPaper = 2;
 constexpr std::int32_t kHostTagX = 30;
 constexpr std::int32_t kHostTagY = 5;
 
-std::string GiftBoxName(int slot) { return std::string(words::kGiftStem) + std::to_string(slot); }
+std::string GiftBoxName(int slot) { return Numbered(words::kGiftStem, slot); }
 
 // The slot number of a gift box ("GIFT" and 1 to 11); 0 for any other name.
 int GiftSlotOf(const std::string& sender) {
-    constexpr std::size_t stem = words::kGiftStem.size();
-    if (sender.size() < stem + 1 || sender.size() > stem + 2 || sender.compare(0, stem, words::kGiftStem) != 0) return 0;
-    int slot = 0;
-    const auto [end, error] = std::from_chars(sender.data() + stem, sender.data() + sender.size(), slot);
-    if (error != std::errc{} || end != sender.data() + sender.size()) return 0;
-    return slot >= 1 && slot <= kGiftSlots ? slot : 0;
+    if (sender.compare(0, words::kGiftStem.size(), words::kGiftStem) != 0) return 0;
+    return std::max(NumberAt(sender, words::kGiftStem.size(), 1, kGiftSlots), 0);
 }
 
 // The sound-list entry an "ENDOFSOUND" names, as a byte; text that is no number is 0.
@@ -207,16 +204,17 @@ void TLivingRoom::CollectWrappedGift(bool force) {
         }
         state = 0;
     }
-    SetFrame(words::kSlateToyOnTable, table != nullptr && table->SlateOnTable() ? 0 : 1);
-    SetFrame(words::kTableGift, static_cast<std::int16_t>(std::clamp(state, 0, 5)));
+    ShowFrameOnTop(words::kSlateToyOnTable, table != nullptr && table->SlateOnTable() ? 0 : 1);
+    ShowFrameOnTop(words::kTableGift, static_cast<std::int16_t>(std::clamp(state, 0, 5)));
     MakeHostGift();
 }
 
 void TLivingRoom::MakeHostGift() {
     FHostGift.reset();
     auto gift = std::make_unique<TGift>(static_cast<std::uint8_t>(Random(kGiftKinds)), std::uint8_t{0}, Context());
-    // Set, not drawn from the configuration: the host writes in one language whatever the
-    // child's settings allow.
+    // A new gift draws its tag from the configuration like every gift (the draw stays, so the
+    // random numbers after it are the same); the host's language and recipient then replace
+    // it, whatever languages the child's settings allow.
     gift->TagLanguage = kNorthAmericanTag;
     gift->Paper = kHostPaper;
     gift->Ribbon = static_cast<std::uint8_t>(1 + Random(kRibbonCount));
@@ -247,7 +245,7 @@ void TLivingRoom::RunScript(const std::string& script, const std::string& sender
     } else if (sender == words::kFireTimer) {
         if ((World().GetFlags() & kWorldIdle) != 0) {
             TFrameSet& fire = FindFrameSetOrFail(FrameSets(), words::kFire);
-            SetFrame(words::kFire, static_cast<std::int16_t>(Random(fire.GetFrameCount())));
+            ShowFrameOnTop(words::kFire, static_cast<std::int16_t>(Random(fire.GetFrameCount())));
         }
         AddTimer(TTimerCode::Animate, kFireDelay);
     } else if (script == words::kShowGift) {
@@ -257,7 +255,7 @@ void TLivingRoom::RunScript(const std::string& script, const std::string& sender
         ShowGiftOf(FHostGift.get());
     } else if (sender == words::kPendulumTimer) {
         TFrameSet& pendulum = FindFrameSetOrFail(FrameSets(), words::kPendulum);
-        SetFrame(words::kPendulum, static_cast<std::int16_t>(pendulum.CurrentFrame ^ 1));
+        ShowFrameOnTop(words::kPendulum, static_cast<std::int16_t>(pendulum.CurrentFrame ^ 1));
         AddTimer(TTimerCode::Tick, kPendulumDelay);
     } else if (sender == words::kClockTimer) {
         OnClockTimer();
@@ -357,7 +355,7 @@ void TLivingRoom::CuckooStep() {
     if (f == kBirdInside || f == kBirdOut) FBirdGoingOut = f == kBirdInside;
     std::int32_t delay = kCuckooStepDelay;
     f = static_cast<std::int16_t>(FBirdGoingOut && f < kBirdOut ? f + 1 : f - 1);
-    SetFrame(words::kCuckooBird, f);
+    ShowFrameOnTop(words::kCuckooBird, f);
     if (f == kBirdCalls) {
         if (FBirdGoingOut || FCallsLeft > 0) PlaySound(kSoundCuckooCall);
         if (FCallsLeft > 0) {

@@ -206,16 +206,16 @@ void TPuzzleRoom::RunScript(const std::string& script, const std::string& sender
         AddTimer(TTimerCode::Animate, 1);
         PlaySound(kSoundClick);
         World().PlayMusic(kScrambleSong);
-        ShowFrame(kLeverTop, 0);
-        ShowFrame(kLeverBottom, 1);
+        ShowFrameFromBackground(kLeverTop, 0);
+        ShowFrameFromBackground(kLeverBottom, 1);
     } else if (sender == kScrambleEnded) {
         RemoveTimer(TTimerCode::Animate);
         FScrambling = false;
         RefreshBoxes();
         Flags |= kRoomWrapEnabled;
         if (IsOnScreen()) World().UpdateActionButtons(*this);
-        ShowFrame(kLeverTop, 1);
-        ShowFrame(kLeverBottom, 0);
+        ShowFrameFromBackground(kLeverTop, 1);
+        ShowFrameFromBackground(kLeverBottom, 0);
         PlaySound(kSoundClick);
     } else if (sender == kScrambleTimer) {
         if ((World().GetFlags() & kWorldIdle) != 0) {

@@ -142,7 +142,7 @@ void TSlateRoom::SelectIcon(int a) {
 void TSlateRoom::SetFrameIfAny(std::string_view frameSet, int frame) {
     TFrameSet* set = FrameSets().FindFrameSet(frameSet);
     if (set == nullptr || frame < 0 || frame >= set->GetFrameCount()) return;
-    SetFrame(*set, static_cast<std::int16_t>(frame));
+    ShowFrameOnTop(*set, static_cast<std::int16_t>(frame));
 }
 
 void TSlateRoom::SetPage(int a) {

@@ -1,6 +1,8 @@
 #include "rooms/train/train_layout.h"
 
 #include <cstdlib>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/random.h"
 
@@ -24,18 +26,17 @@ bool HasTrack(std::uint8_t connector) { return connector <= 3; }
 TTrainLayout::TTrainLayout() { Clear(); }
 
 TTrainCell& TTrainLayout::Cell(std::int32_t x, std::int32_t y) {
-    // Writing off the table is a fault of the caller; it lands on a scratch cell.
-    static thread_local TTrainCell scratch;
-    if (!OnLayout(x, y)) return scratch = kPlainGround;
-    return FCells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    return const_cast<TTrainCell&>(std::as_const(*this).Cell(x, y));
 }
 
 const TTrainCell& TTrainLayout::Cell(std::int32_t x, std::int32_t y) const {
-    if (!OnLayout(x, y)) return kPlainGround;
+    if (!OnLayout(x, y)) throw std::out_of_range("train table cell");
     return FCells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
 }
 
-TConnectors TTrainLayout::Connectors(std::int32_t x, std::int32_t y) const { return CellConnectors(Cell(x, y)); }
+TConnectors TTrainLayout::Connectors(std::int32_t x, std::int32_t y) const {
+    return CellConnectors(OnLayout(x, y) ? Cell(x, y) : kPlainGround);
+}
 
 TTrainEngine& TTrainLayout::Record(int n) { return FRecords[static_cast<std::size_t>((n - 1) & 3)]; }
 const TTrainEngine& TTrainLayout::Record(int n) const { return FRecords[static_cast<std::size_t>((n - 1) & 3)]; }

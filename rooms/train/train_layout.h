@@ -67,9 +67,11 @@ public:
 
     void SetEvents(TTrainLayoutEvents* events) { FEvents = events; }
 
-    // Cells; a point off the table reads as plain ground.
+    // The cell at a point of the table. A caller that may ask off the table asks OnLayout
+    // first: asking off it is a fault of the program and raises std::out_of_range.
     TTrainCell& Cell(std::int32_t x, std::int32_t y);
     const TTrainCell& Cell(std::int32_t x, std::int32_t y) const;
+    // The track sides of a cell; a point off the table has none, so track ends at the edge.
     TConnectors Connectors(std::int32_t x, std::int32_t y) const;
     const TTrainCells& Cells() const { return FCells; }
     TTrainCells& Cells() { return FCells; }

@@ -13,6 +13,7 @@
 #include "shell/game_context.h"
 #include "rooms/train/train_room_words.h"
 #include "shell/room_words.h"
+#include "shell/script_message.h"
 #include "shell/timer_codes.h"
 
 namespace {
@@ -52,32 +53,26 @@ constexpr std::int16_t kEngineOnTable = 2;
 constexpr std::int16_t kEngineAway = 3;
 constexpr std::int16_t kKnobOff = 5;
 
-std::uint8_t AnimateTimer(int engine) {
-    return static_cast<std::uint8_t>(TimerCodeValue(TTimerCode::AnimateFirst) + engine - 1);
-}
-
-std::string Numbered(std::string_view word, int n) { return std::string(word) + static_cast<char>('0' + n); }
-
 // A speed knob's half by its sign and engine: "+1KNB", "-2KNB".
 std::string KnobBox(char sign, int engine) {
     return std::string{sign, static_cast<char>('0' + engine)} + std::string(kKnobBoxEnd);
 }
 
-// The engine number at the end of a box's name ("ENG1", "CAR2"), 0 for any other.
+// The engine number at the end of a box's name ("ENG1", "CAR2"), -1 for any other.
 int EngineNumberOf(const std::string& sender, std::string_view prefix) {
-    if (sender.size() != prefix.size() + 1 || sender.compare(0, prefix.size(), prefix) != 0) return 0;
-    const char digit = sender.back();
-    return digit == '1' || digit == '2' ? digit - '0' : 0;
+    if (sender.size() != prefix.size() + 1 || sender.compare(0, prefix.size(), prefix) != 0) return -1;
+    return DigitAt(sender, prefix.size(), 1, 2);
 }
 
 std::int32_t FloorDiv(std::int32_t a, std::int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
 
+// A new room is the emptied table as ResetLayout leaves it; its frame sets come later, from
+// the init script.
 TTrainRoom::TTrainRoom(std::string_view name) : TRoom(name) {
     Flags |= kRoomSnapEnabled | kRoomWrapEnabled;
     FLayout.SetEvents(this);
-    ResetLayout();
 }
 
 TTrainRoom::~TTrainRoom() = default;
@@ -91,7 +86,9 @@ void TTrainRoom::ReadData(TStream& s) {
         for (TTrainCell& cell : column) cell = ReadTrainCell(s);
     FLayout.Cells() = cells;
     // Engines, cars and pending flips are not kept: after loading both engines are on the shelf.
-    for (int engine = 1; engine <= 2; ++engine) SendTrain(engine, kOnShelf, true);
+    // A saved game is read at the start, before the room is first shown, while the shelf
+    // frames still show what the init script gives them (both engines on the shelf).
+    for (int engine = 1; engine <= 2; ++engine) FLayout.SendTrain(engine, kOnShelf, true);
 }
 
 void TTrainRoom::WriteData(TStream& s) {
@@ -111,7 +108,7 @@ void TTrainRoom::Enter(const std::string& fromRoom) {
         const TTrainEngine& e = FLayout.Record(engine);
         FindFrameSetOrFail(FrameSets(), Numbered(kKnobPrefix, engine)).CurrentFrame =
             static_cast<std::int16_t>(e.State == kOnLayout ? e.Speed + 2 : kKnobOff);
-        if (e.Speed != 0) AddTimer(AnimateTimer(engine), kFirstAnimateTicks);
+        if (e.Speed != 0) AddTimer(AnimateTimerValue(engine), kFirstAnimateTicks);
     }
     UpdateRunningSound();
     AddTimer(TTimerCode::Whistle1, Random(300) + 100);
@@ -175,15 +172,14 @@ void TTrainRoom::ResetLayout() {
     FLayout.ForgetCrashWhenNoneCrashed();
     FPlacing = 0;
     UpdateRunningSound();
-    if (TFrameSet* palette = FrameSets().FindFrameSet(kPaletteSwitch)) palette->CurrentFrame = 0;
+    StoreFrame(kPaletteSwitch, 0);
     FSelected = TPoint{0, 0};
 }
 
 // --- Helpers ---
 
 void TTrainRoom::ShowShelfFrame(std::string_view frameSet, std::int16_t frame) {
-    TFrameSet* set = FrameSets().FindFrameSet(frameSet);
-    if (set != nullptr && set->CurrentFrame != frame) SetFrame(*set, frame);
+    if (FrameOf(frameSet) != frame) ShowFrameOnTop(frameSet, frame);
 }
 
 void TTrainRoom::SendTrain(int engine, std::uint8_t state, bool offTable) {
@@ -213,16 +209,16 @@ void TTrainRoom::UpdateRunningSound() {
 }
 
 void TTrainRoom::QueueAnimate(int engine) {
-    RemoveTimer(AnimateTimer(engine));
+    RemoveTimer(AnimateTimerValue(engine));
     const int speed = std::abs(FLayout.Record(engine).Speed);
-    if (speed != 0) AddTimer(AnimateTimer(engine), 3 - speed);
+    if (speed != 0) AddTimer(AnimateTimerValue(engine), 3 - speed);
 }
 
 // --- Events of the model ---
 
 void TTrainRoom::SpeedChanged(int engine) {
     const TTrainEngine& e = FLayout.Record(engine);
-    SetFrame(Numbered(kKnobPrefix, engine), static_cast<std::int16_t>(e.State == kOnLayout ? e.Speed + 2 : kKnobOff));
+    ShowFrameOnTop(Numbered(kKnobPrefix, engine), static_cast<std::int16_t>(e.State == kOnLayout ? e.Speed + 2 : kKnobOff));
     UpdateBoxes();
 }
 
@@ -268,7 +264,7 @@ void TTrainRoom::DrawEngineOn(TAC8ImageData& view, int engine) {
 void TTrainRoom::RunScript(const std::string& script, const std::string& sender) {
     if (sender == kSwitchPage) {
         SwitchPage();
-    } else if (script == kEngineScript && EngineNumberOf(sender, kEnginePrefix) != 0) {
+    } else if (script == kEngineScript && EngineNumberOf(sender, kEnginePrefix) > 0) {
         EngineClicked(EngineNumberOf(sender, kEnginePrefix));
     } else if (sender == kPlacingTimer) {
         Blink();
@@ -276,14 +272,14 @@ void TTrainRoom::RunScript(const std::string& script, const std::string& sender)
         Whistle(1);
     } else if (sender == kWhistle2Timer) {
         Whistle(2);
-    } else if (script == kCarScript && EngineNumberOf(sender, kCarPrefix) != 0) {
+    } else if (script == kCarScript && EngineNumberOf(sender, kCarPrefix) > 0) {
         CarClicked(EngineNumberOf(sender, kCarPrefix));
     } else if (script == kKnobScript && sender.size() == 2 + kKnobBoxEnd.size() &&
                (sender[0] == '+' || sender[0] == '-') &&
-               (sender[1] == '1' || sender[1] == '2') && sender.compare(2, kKnobBoxEnd.size(), kKnobBoxEnd) == 0) {
+               DigitAt(sender, 1, 1, 2) > 0 && sender.compare(2, kKnobBoxEnd.size(), kKnobBoxEnd) == 0) {
         KnobClicked(sender);
-    } else if (script == kAnimateScript && (sender == "1" || sender == "2")) {
-        Animate(sender[0] - '0');
+    } else if (script == kAnimateScript && DigitOf(sender, 1, 2) > 0) {
+        Animate(DigitOf(sender, 1, 2));
     } else if (sender == kWrap) {
         Wrap();
     } else if (sender == kSnap) {
@@ -301,7 +297,7 @@ void TTrainRoom::RunScript(const std::string& script, const std::string& sender)
 void TTrainRoom::SwitchPage() {
     CancelPlacing(true);
     TFrameSet& palette = FindFrameSetOrFail(FrameSets(), kPaletteSwitch);
-    SetFrame(kPaletteSwitch, static_cast<std::int16_t>(palette.CurrentFrame == 1 ? 0 : 1));
+    ShowFrameOnTop(kPaletteSwitch, static_cast<std::int16_t>(palette.CurrentFrame == 1 ? 0 : 1));
     FPage = palette.CurrentFrame == 1 ? kPalettePages : 1;
     if (TAC8ImageData* view = ShownView()) DrawPalette(*view);
 }
@@ -314,7 +310,7 @@ void TTrainRoom::EngineClicked(int engine) {
             e.State = kBeingPlaced;
             FPlacing = engine;
             e.TileX = e.TileY = -1;
-            SetFrame(Numbered(kEnginePrefix, engine), kEngineBlink);
+            ShowFrameOnTop(Numbered(kEnginePrefix, engine), kEngineBlink);
             AddTimer(TTimerCode::Placing, kBlinkTicks);
             break;
         case kBeingPlaced:
@@ -337,7 +333,7 @@ void TTrainRoom::EngineClicked(int engine) {
 void TTrainRoom::Blink() {
     if (FPlacing == 0) return;
     TFrameSet& set = FindFrameSetOrFail(FrameSets(), Numbered(kEnginePrefix, FPlacing));
-    SetFrame(set.GetID(), static_cast<std::int16_t>(3 - set.CurrentFrame));
+    ShowFrameOnTop(set.GetID(), static_cast<std::int16_t>(3 - set.CurrentFrame));
     AddTimer(TTimerCode::Placing, kBlinkTicks);
 }
 
@@ -388,17 +384,17 @@ void TTrainRoom::CarClicked(int engine) {
             // the car's refusal, must move at the speed its knob now shows.
             e.CarAttached = false;
             car.TileX = car.TileY = -1;
-            if (e.Speed != 0 && FindTimer(AnimateTimer(engine)) == nullptr) QueueAnimate(engine);
+            if (e.Speed != 0 && FindTimer(AnimateTimerValue(engine)) == nullptr) QueueAnimate(engine);
             UpdateRunningSound();
         }
     }
-    SetFrame(carSet.GetID(), static_cast<std::int16_t>(e.CarAttached ? 1 : 0));
+    ShowFrameOnTop(carSet.GetID(), static_cast<std::int16_t>(e.CarAttached ? 1 : 0));
 }
 
 void TTrainRoom::KnobClicked(const std::string& sender) {
     CancelPlacing(true);
     const int delta = sender[0] == '+' ? 1 : -1;
-    const int engine = sender[1] - '0';
+    const int engine = DigitAt(sender, 1, 1, 2);
     const int other = 3 - engine;
     const int before = FLayout.Record(engine).Speed;
     const int speed = std::clamp(before + delta, -2, 2);
@@ -414,7 +410,7 @@ void TTrainRoom::KnobClicked(const std::string& sender) {
 
 void TTrainRoom::Animate(int engine) {
     if ((World().GetFlags() & kWorldIdle) == 0) {
-        AddTimer(AnimateTimer(engine), 1);
+        AddTimer(AnimateTimerValue(engine), 1);
         return;
     }
     if (FLayout.Record(engine).State != kOnLayout) return;
@@ -510,7 +506,7 @@ bool TTrainRoom::LayoutEvent(TControlBox& box, TControlEventKind kind) {
             if (e.TileX == FCursor.X && e.TileY == FCursor.Y) {
                 e.State = kOnLayout;
                 FLayout.SetSpeed(engine, 0);
-                SetFrame(Numbered(kEnginePrefix, engine), kEngineOnTable);
+                ShowFrameOnTop(Numbered(kEnginePrefix, engine), kEngineOnTable);
                 CancelPlacing(false);
                 UpdateBoxes();
             } else {

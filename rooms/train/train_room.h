@@ -58,8 +58,8 @@ private:
     void Crashed(int engine) override;
 
     TTrainPictures& Pictures();
-    // A shelf frame set (when the script has it) shows the frame, drawn while the room is on
-    // screen; nothing happens when it shows the frame already.
+    // A shelf frame set shows the frame, drawn while the room is on screen; nothing happens
+    // when it shows the frame already.
     void ShowShelfFrame(std::string_view frameSet, std::int16_t frame);
     // Engine n and its car go to the shelf or the workshop together (TTrainLayout::SendTrain),
     // and the shelf shows where they are.

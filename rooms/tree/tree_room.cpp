@@ -1,5 +1,6 @@
 #include "rooms/tree/tree_room.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "rooms/tree/tree_snapshot.h"
 #include "shell/room_world.h"
 #include "shell/room_words.h"
+#include "shell/script_message.h"
 #include "shell/world.h"
 
 using namespace tree_room_words;
@@ -20,10 +22,7 @@ constexpr std::int16_t kTakeCursor = 4;
 constexpr TPoint kTreeOrigin{0, 0};
 
 // The digit after a switch's letter ("A3" is 3), or 0 for anything else.
-int SwitchNumber(const std::string& sender) {
-    if (sender.size() != 2 || sender[1] < '1' || sender[1] > '4') return 0;
-    return sender[1] - '0';
-}
+int SwitchNumber(const std::string& sender) { return sender.size() == 2 ? std::max(DigitAt(sender, 1, 1, 4), 0) : 0; }
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void TTreeRoom::RunScript(const std::string& script, const std::string& sender) 
 void TTreeRoom::RunSwitch(char group, const std::string& sender) {
     TFrameSet& pressed = FindFrameSetOrFail(FrameSets(), sender);
     const bool wasOn = pressed.CurrentFrame == 1;
-    SetFrame(pressed, static_cast<std::int16_t>(1 - pressed.CurrentFrame));
+    ShowFrameOnTop(pressed, static_cast<std::int16_t>(1 - pressed.CurrentFrame));
     const int number = SwitchNumber(sender);
     TTree& tree = Tree();
     if (group == kTopGroup) {
@@ -87,7 +86,7 @@ void TTreeRoom::RunSwitch(char group, const std::string& sender) {
         for (const std::string_view other : kTopSwitches) {
             if (sender == other) continue;
             TFrameSet& set = FindFrameSetOrFail(FrameSets(), other);
-            if (set.CurrentFrame == 1) SetFrame(set, 0);
+            if (set.CurrentFrame == 1) ShowFrameOnTop(set, 0);
         }
         tree.SetTopChoice(static_cast<std::uint8_t>(wasOn ? 0 : number));
     } else if (group == kLightsGroup) {
@@ -100,10 +99,8 @@ void TTreeRoom::RunSwitch(char group, const std::string& sender) {
 
 void TTreeRoom::AddBaubleFrom(const std::string& sender) {
     // "B" and two digits: the kind the box offers.
-    int kind = 0;
-    if (sender.size() == 3 && sender[1] >= '0' && sender[1] <= '9' && sender[2] >= '0' && sender[2] <= '9')
-        kind = (sender[1] - '0') * 10 + (sender[2] - '0');
-    if (kind < 1 || kind > kBaubleKindCount) {
+    const int kind = sender.size() == 3 ? NumberAt(sender, 1, 1, kBaubleKindCount) : -1;
+    if (kind < 0) {
         // A box offering no bauble is a fault of the script: the base reports it.
         TRoom::RunScript(std::string(kBaubleScript), sender);
         return;

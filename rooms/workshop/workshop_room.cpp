@@ -1,5 +1,6 @@
 #include "workshop_room.h"
 
+#include <algorithm>
 #include <bitset>
 
 #include "engine/graphics/ac8_image_data.h"
@@ -10,6 +11,7 @@
 #include "shell/music_ended.h"
 #include "shell/room_words.h"
 #include "shell/room_world.h"
+#include "shell/script_message.h"
 #include "shell/game_context.h"
 #include "shell/timer_codes.h"
 #include "work_table.h"
@@ -92,28 +94,14 @@ constexpr std::array<TDrawerFront, kWorkshopTools> kDrawerFronts{{
     {{660, 172}, {94, 0, 134, 39}, {94, 39, 134, 78}},
 }};
 
-std::string Numbered(char letter, int n) { return letter + std::to_string(n); }
-
-// The number 1..last that the last character of a word stands for, else 0.
-int LastDigit(const std::string& word, int last) {
-    if (word.empty()) return 0;
-    const char c = word.back();
-    if (c < '1' || c > '0' + last) return 0;
-    return c - '0';
-}
+// The number 1..last that the last character of a word stands for, else -1.
+int LastDigit(const std::string& word, int last) { return word.empty() ? -1 : DigitAt(word, word.size() - 1, 1, last); }
 
 // A toy box is named with "R" as its fifth character and the toy's number as its sixth and
 // (for toys from 10 on) seventh; 0 for any other name or a number outside 1..11.
 int ToyOfBoxName(const std::string& id) {
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (id.size() < 6 || id[4] != 'R' || !digit(id[5])) return 0;
-    if (id.size() > 7 || (id.size() == 7 && !digit(id[6]))) return 0;
-    const int toy = std::stoi(id.substr(5));
-    return toy >= 1 && toy <= kWorkshopToys ? toy : 0;
-}
-
-std::uint8_t AnimateTimer(int toy) {
-    return static_cast<std::uint8_t>(TimerCodeValue(TTimerCode::AnimateFirst) + toy - 1);
+    if (id.size() <= 4 || id[4] != workshop_words::kToyStem[0]) return 0;
+    return std::max(NumberAt(id, 5, 1, kWorkshopToys), 0);
 }
 
 }  // namespace
@@ -167,7 +155,7 @@ void TWorkshopRoom::Enter(const std::string& fromRoom) {
 void TWorkshopRoom::InitialiseToys() {
     for (int toy = 1; toy <= kWorkshopToys; ++toy) {
         TToy& record = Toy(toy);
-        record.FrameSet = &FindFrameSetOrFail(FrameSets(), Numbered('R', toy));
+        record.FrameSet = &FindFrameSetOrFail(FrameSets(), Numbered(workshop_words::kToyStem, toy));
         record.FrameSet->Visible = false;
         record.Repaired = false;
         record.WindingDown = false;
@@ -279,20 +267,20 @@ int TWorkshopRoom::ToyOfBox(const THitBox& box) const {
     return 0;
 }
 
-void TWorkshopRoom::ShowToyFrame(int toy, std::int16_t frame) { ShowFrame(*Toy(toy).FrameSet, frame); }
+void TWorkshopRoom::ShowToyFrame(int toy, std::int16_t frame) { ShowFrameFromBackground(*Toy(toy).FrameSet, frame); }
 
 // The end of a song reaches the workshop wherever the child is: a timer queued then waits
 // until the next visit, whose shelves have already taken the mended toy away.
 void TWorkshopRoom::SetToyRunning(int toy) {
     Toy(toy).WindingDown = false;
-    RemoveTimer(AnimateTimer(toy));
-    AddTimer(AnimateTimer(toy), Facts(toy).AnimationTicks);
+    RemoveTimer(AnimateTimerValue(toy));
+    AddTimer(AnimateTimerValue(toy), Facts(toy).AnimationTicks);
 }
 
 void TWorkshopRoom::SetToyWindingDown(int toy) {
     Toy(toy).WindingDown = true;
-    RemoveTimer(AnimateTimer(toy));
-    AddTimer(AnimateTimer(toy), Facts(toy).AnimationTicks);
+    RemoveTimer(AnimateTimerValue(toy));
+    AddTimer(AnimateTimerValue(toy), Facts(toy).AnimationTicks);
 }
 
 void TWorkshopRoom::ToyClicked(int toy) {
@@ -389,14 +377,14 @@ void TWorkshopRoom::AnimateToy(int toy) {
         else
             goesOn = false;
     }
-    if (goesOn && IsOnScreen()) AddTimer(AnimateTimer(toy), Facts(toy).AnimationTicks);
+    if (goesOn && IsOnScreen()) AddTimer(AnimateTimerValue(toy), Facts(toy).AnimationTicks);
 }
 
 // --- Tools and drawers ---
 
 void TWorkshopRoom::PutToolBack() {
     if (FHeldTool == 0) return;
-    ShowFrame(Numbered('T', FHeldTool), kToolInDrawer);
+    ShowFrameFromBackground(Numbered(workshop_words::kToolStem, FHeldTool), kToolInDrawer);
     World().SetDefaultCursor(0);
     FHeldTool = 0;
     World().RequestCursorRefresh();
@@ -404,10 +392,10 @@ void TWorkshopRoom::PutToolBack() {
 
 void TWorkshopRoom::ToggleDrawer(int drawer) {
     PutToolBack();
-    const std::string name = Numbered('D', drawer);
+    const std::string name = Numbered(workshop_words::kDrawerStem, drawer);
     const std::int16_t open = FrameOf(name) == 0 ? 1 : 0;
-    ShowFrame(name, open);
-    ShowFrame(Numbered('T', drawer), open);
+    ShowFrameFromBackground(name, open);
+    ShowFrameFromBackground(Numbered(workshop_words::kToolStem, drawer), open);
     if (open == 0) RedrawDrawerHint(drawer);
     UpdateScrollButtons();
 }
@@ -419,14 +407,14 @@ void TWorkshopRoom::TakeTool(int tool) {
         PutToolBack();
         World().SetDefaultCursor(static_cast<std::int16_t>(tool + kToolCursorBase));
         FHeldTool = tool;
-        ShowFrame(Numbered('T', tool), kToolInHand);
+        ShowFrameFromBackground(Numbered(workshop_words::kToolStem, tool), kToolInHand);
         World().RequestCursorRefresh();
     }
     UpdateScrollButtons();
 }
 
 void TWorkshopRoom::HintTool(int tool, bool inside) {
-    const std::string toolName = Numbered('T', tool);
+    const std::string toolName = Numbered(workshop_words::kToolStem, tool);
     const std::int16_t frame = FrameOf(toolName);
     if (frame == kToolInHand) {
         bool& hinted = FDrawerHint[static_cast<std::size_t>(tool - 1)];
@@ -434,7 +422,7 @@ void TWorkshopRoom::HintTool(int tool, bool inside) {
         hinted = inside;
         RedrawDrawerHint(tool);
     } else {
-        ShowFrame(toolName, inside ? kToolHinted : kToolInDrawer);
+        ShowFrameFromBackground(toolName, inside ? kToolHinted : kToolInDrawer);
     }
 }
 
@@ -469,7 +457,7 @@ void TWorkshopRoom::UpdateScrollButtons() {
             const std::string& id = box.GetID();
             if (id.size() < 6) continue;
             const std::string toolName = id.substr(4, 2);
-            if (toolName[0] != 'T' || LastDigit(toolName, kWorkshopTools) == 0) continue;
+            if (toolName[0] != workshop_words::kToolStem[0] || LastDigit(toolName, kWorkshopTools) < 0) continue;
             const TFrameSet* tool = FrameSets().FindFrameSet(toolName);
             box.SetEnabled(tool != nullptr && tool->CurrentFrame != 0);
         }
@@ -480,17 +468,17 @@ void TWorkshopRoom::UpdateScrollButtons() {
 
 void TWorkshopRoom::RunScript(const std::string& script, const std::string& sender) {
     if (script == room_words::kEndOfSound) {
-        // The radio's tune ended: its flashing stops. The same sound ending elsewhere in the
-        // house (a one-shot sound plays on after its room is left) must not make a broken
-        // radio look mended.
+        // The radio's tune ended (its end names the wave, kRadioSoundEnd, not the sound id
+        // it was played by): a mended radio stops flashing. An end that reaches the workshop
+        // while its radio is not mended, or before its shelf is set up, changes nothing.
         if (sender == std::to_string(kRadioSoundEnd) && FToysInitialised && Toy(kRadio).Repaired) {
             RemoveTimer(TTimerCode::RadioFlash);
             ShowToyFrame(kRadio, 0);
         }
     } else if (script == workshop_words::kDrawer) {
-        if (const int drawer = LastDigit(sender, kWorkshopTools)) ToggleDrawer(drawer);
+        if (const int drawer = LastDigit(sender, kWorkshopTools); drawer > 0) ToggleDrawer(drawer);
     } else if (script == workshop_words::kTool) {
-        if (const int tool = LastDigit(sender, kWorkshopTools)) TakeTool(tool);
+        if (const int tool = LastDigit(sender, kWorkshopTools); tool > 0) TakeTool(tool);
     } else if (script == workshop_words::kPutToolBack) {
         PutToolBack();
         UpdateScrollButtons();
@@ -558,5 +546,5 @@ void TWorkshopRoom::DrawOverlays(TAC8ImageData* view) {
     if (FCardPicture) pictures.Cards = &FCardPicture->Image();
     ::DrawWorkTable(*view, World(), ScrollOffset, pictures);
     for (int tool = 1; tool <= kWorkshopTools; ++tool)
-        if (FrameOf(Numbered('D', tool)) == 0) DrawDrawerHint(*view, tool);
+        if (FrameOf(Numbered(workshop_words::kDrawerStem, tool)) == 0) DrawDrawerHint(*view, tool);
 }

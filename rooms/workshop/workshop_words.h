@@ -24,6 +24,11 @@ inline constexpr std::string_view kSlateTimer = TimerWord(TTimerCode::Slate);   
 inline constexpr std::string_view kComplaintTimer = TimerWord(TTimerCode::Delay);        // a toy's sulk ends
 // Frame sets.
 inline constexpr std::string_view kLayout = "MR";  // the room's look, one frame per terrain
+// Frame-set stems, each followed by the thing's number: a toy ("R1" to "R11"; a toy's box
+// names it from its fifth character on), a tool ("T1" to "T4"), a drawer ("D1" to "D4").
+inline constexpr std::string_view kToyStem = "R";
+inline constexpr std::string_view kToolStem = "T";
+inline constexpr std::string_view kDrawerStem = "D";
 // Rooms.
 inline constexpr std::string_view kWorkshop = house_words::kWorkshopRoom;    // this room, and its kind
 inline constexpr std::string_view kJukeboxRoom = house_words::kJukeboxRoom;  // where the mended jukebox leads

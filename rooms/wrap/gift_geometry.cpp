@@ -36,6 +36,8 @@ std::int32_t BowX(const TGift& gift) {
     return kTravelStart[s][b] + gift.BowPosition * (kTravelEnd[s][b] - kTravelStart[s][b]) / 100 - kKnotX[b];
 }
 
+std::int32_t SmallBowX(const TGift& gift) { return BowX(gift) / 3; }
+
 TPoint LargeOrigin(const TGift& gift, TPoint place, std::int32_t viewWidth, std::int32_t viewHeight) {
     if (place.X != 0) return place;
     const TSize size = kLargeSize[SizeIndex(gift)];
@@ -74,8 +76,7 @@ TRect SmallBounds(const TGift& gift) {
         const TRect& bow = kSmallBow[b - 1];
         bounds.Top = std::min(0, top);
         bounds.Bottom = std::max(size.H, top + RectHeight(bow));
-        const std::int32_t bowX =
-            ((kTravelEnd[s][b] - kTravelStart[s][b]) * gift.BowPosition / 100 + kTravelStart[s][b] - kKnotX[b]) / 3;
+        const std::int32_t bowX = SmallBowX(gift);
         if (bowX < 0) bounds.Left = bowX;
         bounds.Right = std::max(size.W, bowX + RectWidth(bow));
     }

@@ -117,8 +117,10 @@ std::int16_t DefaultBowPosition(const TGift& gift);
 bool TagOnLeft(const TGift& gift);
 // Sets the gift's small-tag place from its bow.
 void PlaceTag(TGift& gift);
-// The bow picture's left edge relative to the gift (large drawing).
+// The bow picture's left edge relative to the gift: in the large drawing, and in the small
+// one (a third of the large).
 std::int32_t BowX(const TGift& gift);
+std::int32_t SmallBowX(const TGift& gift);
 // Where the gift's top-left corner goes for a place: the place, or for x 0 the view's middle
 // with the bow counted in.
 TPoint LargeOrigin(const TGift& gift, TPoint place, std::int32_t viewWidth, std::int32_t viewHeight);

@@ -12,6 +12,7 @@
 #include "rooms/wrap/wrap_words.h"
 #include "shell/room_world.h"
 #include "shell/room_words.h"
+#include "shell/script_message.h"
 #include "shell/view_size.h"
 
 using namespace gift_geometry;
@@ -20,17 +21,6 @@ namespace words = wrap_words;
 namespace {
 
 constexpr const char* kNameFont = "01f36eu0";
-
-// The digit at `index` of a box name when it lies in 1 to `count`, else 0: a box of the script
-// naming no paper, ribbon or bow is ignored.
-std::uint8_t DigitOf(const std::string& sender, std::size_t index, std::uint8_t count) {
-    if (sender.size() <= index) return 0;
-    const char c = sender[index];
-    if (c < '1' || c > static_cast<char>('0' + count)) return 0;
-    return static_cast<std::uint8_t>(c - '0');
-}
-
-std::string Numbered(std::string_view stem, int n) { return std::string(stem) + static_cast<char>('0' + n); }
 
 }  // namespace
 
@@ -74,7 +64,7 @@ void TWrapRoom::SetGift(std::uint8_t kind, std::uint8_t detail) {
 std::unique_ptr<TGift> TWrapRoom::TakeGift() {
     std::unique_ptr<TGift> gift = std::move(FGift);
     if (!FIsShowRoom) {
-        SetFrame(words::kSlateToy, 1);
+        ShowFrameOnTop(words::kSlateToy, 1);
         UpdateBoxes();
     }
     return gift;
@@ -179,7 +169,7 @@ void TWrapRoom::PlaceSlider() {
 void TWrapRoom::RunScript(const std::string& script, const std::string& sender) {
     if (sender == words::kTakeSlate) {
         SetGift(kSlateToyGift, 0);
-        SetFrame(words::kSlateToy, 0);
+        ShowFrameOnTop(words::kSlateToy, 0);
         if (!FIsShowRoom) FGiftPlace = kTablePlace[SizeIndex(*FGift)];
         Redraw();
     } else if (script == words::kPaper) {
@@ -209,28 +199,29 @@ void TWrapRoom::RunScript(const std::string& script, const std::string& sender) 
 }
 
 void TWrapRoom::ChoosePaper(const std::string& sender) {
-    const std::uint8_t p = DigitOf(sender, words::kPaperStem.size(), kPaperCount);
-    if (p == 0 || !FGift) return;
-    FGift->Paper = p == FGift->Paper ? 0 : p;
+    const int p = DigitAt(sender, words::kPaperStem.size(), 1, kPaperCount);
+    if (p < 0 || !FGift) return;
+    FGift->Paper = p == FGift->Paper ? 0 : static_cast<std::uint8_t>(p);
     Redraw();
 }
 
 void TWrapRoom::ChooseRibbon(const std::string& sender) {
-    const std::uint8_t r = DigitOf(sender, words::kRibbonStem.size(), kRibbonCount);
-    if (r == 0 || !FGift) return;
-    FGift->Ribbon = r == FGift->Ribbon ? 0 : r;
+    const int r = DigitAt(sender, words::kRibbonStem.size(), 1, kRibbonCount);
+    if (r < 0 || !FGift) return;
+    FGift->Ribbon = r == FGift->Ribbon ? 0 : static_cast<std::uint8_t>(r);
     PlaceTag(*FGift);
     Redraw();
 }
 
 void TWrapRoom::ChooseBow(const std::string& sender) {
-    std::uint8_t b = DigitOf(sender, words::kBowStem.size(), kBowCount);
-    if (b == 0 || !FGift) return;
-    if (FGift->Bow != 0) SetFrame(Numbered(words::kBowStem, FGift->Bow), 1);
+    const int picked = DigitAt(sender, words::kBowStem.size(), 1, kBowCount);
+    if (picked < 0 || !FGift) return;
+    auto b = static_cast<std::uint8_t>(picked);
+    if (FGift->Bow != 0) ShowFrameOnTop(Numbered(words::kBowStem, FGift->Bow), 1);
     if (b == FGift->Bow) b = 0;
     FGift->Bow = b;
     PlaceSlider();
-    if (b != 0) SetFrame(Numbered(words::kBowStem, b), 0);
+    if (b != 0) ShowFrameOnTop(Numbered(words::kBowStem, b), 0);
     FGift->BowPosition = DefaultBowPosition(*FGift);
     PlaceTag(*FGift);
     Redraw();
@@ -239,7 +230,7 @@ void TWrapRoom::ChooseBow(const std::string& sender) {
 void TWrapRoom::SwitchTag() {
     if (!FGift) return;
     FGift->Tagged = !FGift->Tagged;
-    SetFrame(words::kTagRack, FGift->Tagged ? 0 : 1);
+    ShowFrameOnTop(words::kTagRack, FGift->Tagged ? 0 : 1);
     if (FGift->Tagged) {
         FGift->ChooseTag(Context());
         FBigTagShown = true;
@@ -258,8 +249,8 @@ void TWrapRoom::Unwrap() {
     if (FGift->Tagged || FGift->Bow != 0) {
         // Tag and bow come off together and go back on their racks.
         if (FGift->Bow != 0 && !FIsShowRoom)
-            SetFrame(Numbered(words::kBowStem, FGift->Bow), 1);
-        if (FGift->Tagged && !FIsShowRoom) SetFrame(words::kTagRack, 1);
+            ShowFrameOnTop(Numbered(words::kBowStem, FGift->Bow), 1);
+        if (FGift->Tagged && !FIsShowRoom) ShowFrameOnTop(words::kTagRack, 1);
         FGift->Tagged = false;
         FGift->Bow = 0;
     } else if (FGift->Ribbon != 0) {
@@ -403,8 +394,7 @@ TRect DrawSmallGift(TAC8ImageData& target, TPoint origin, const TAC8ImageData& s
                     kSmallTag[TagOnLeft(gift) ? 1 : 0]);
     const TRect bounds = SmallBounds(gift);
     if (const std::size_t b = BowIndex(gift); b != 0) {
-        const std::int32_t bowX =
-            ((kTravelEnd[s][b] - kTravelStart[s][b]) * gift.BowPosition / 100 + kTravelStart[s][b] - kKnotX[b]) / 3;
+        const std::int32_t bowX = SmallBowX(gift);
         target.Blit(PointAdd(origin, TPoint{bowX, kSmallBowTop[s][b - 1]}), smallPicture, kSmallBow[b - 1]);
     }
     return OffsetRectBy(bounds, origin);

@@ -175,6 +175,33 @@ TEST_F(FileManagerTest, RenameOntoAnExistingFileIsRefusedAndChangesNothing) {
     EXPECT_FALSE(manager.TakeListChanged());
 }
 
+// Another program takes the new name after the manager found it free, just before the file
+// moves: the move refuses rather than replace that program's file.
+class NameTakenBeforeTheMove : public configutil::TFileOperations {
+public:
+    bool Move(const fs::path& from, const fs::path& to, std::string& failure) override {
+        if (FMoves++ == 0) std::ofstream(to) << "theirs";
+        return TFileOperations::Move(from, to, failure);
+    }
+
+private:
+    int FMoves = 0;
+};
+
+TEST_F(FileManagerTest, ANameTakenJustBeforeTheMoveIsNotOverwritten) {
+    SaveConfig(u"Kid");
+    const std::string kid = ReadText(Game() / "Kid.qel");
+    NameTakenBeforeTheMove files;
+    TConfigFileManager manager(files);
+    TConfig config;
+    config.Name = u"Kid";
+    EXPECT_FALSE(manager.RenameConfig(u"Kid", u"Ben", config));
+    EXPECT_EQ(ReadText(Game() / "Ben.qel"), "theirs");
+    EXPECT_EQ(ReadText(Game() / "Kid.qel"), kid);
+    EXPECT_EQ(config.Name, u"Kid");
+    EXPECT_EQ(Boxes.Boxes.Shown().size(), 1u);
+}
+
 TEST_F(FileManagerTest, DeleteRemovesFileAndLauncherButNotOtherFiles) {
     TConfigFileManager manager;
     TConfig config;

@@ -240,41 +240,41 @@ TEST_F(RoomFramesTest, TheRoomIsOnScreenFromItsEnterToItsLeaveAndShownOnlyWhileD
     EXPECT_EQ(room->ShownView(), nullptr);
 }
 
-TEST_F(RoomFramesTest, ShowFrameRedrawsTheFramesPlaceFromTheBackgroundUpOnlyWhileShown) {
+TEST_F(RoomFramesTest, ShowFrameFromBackgroundRedrawsTheFramesPlaceOnlyWhileShown) {
     // Off screen the frame is only kept; a frame outside the strip changes nothing.
-    room->ShowFrame("lamp", 1);
+    room->ShowFrameFromBackground("lamp", 1);
     EXPECT_EQ(room->FrameOf("lamp"), 1);
-    room->ShowFrame(*lamp, 3);
-    room->ShowFrame(*lamp, -1);
+    room->ShowFrameFromBackground(*lamp, 3);
+    room->ShowFrameFromBackground(*lamp, -1);
     EXPECT_EQ(room->FrameOf("lamp"), 1);
 
     world->GoRoom("TOYS");
     EXPECT_EQ(At(20, 30), 11);
     Smudge();
-    room->ShowFrame("lamp", 2);
+    room->ShowFrameFromBackground("lamp", 2);
     EXPECT_EQ(At(20, 30), 21);
     EXPECT_EQ(At(27, 30), Background(27));  // nothing of what lay there before
 
     // During the flash the frame changes, and the white stays.
     room->RunScript("", std::string(room_words::kSnapFlash));
-    room->ShowFrame("lamp", 0);
+    room->ShowFrameFromBackground("lamp", 0);
     EXPECT_EQ(room->FrameOf("lamp"), 0);
     EXPECT_EQ(At(20, 30), kFlashColour);
 }
 
-TEST_F(RoomFramesTest, SetFrameDrawsOverTheViewWhileShownAndOtherwiseKeepsTheFrameAsGiven) {
+TEST_F(RoomFramesTest, ShowFrameOnTopDrawsOverTheViewWhileShownAndOtherwiseKeepsTheFrameAsGiven) {
     // Off screen: stored without a range check, drawing nothing.
-    room->SetFrame("lamp", 7);
+    room->ShowFrameOnTop("lamp", 7);
     EXPECT_EQ(room->FrameOf("lamp"), 7);
     room->StoreFrame("lamp", 1);
 
     world->GoRoom("TOYS");
     Smudge();
-    room->SetFrame(*lamp, 2);
+    room->ShowFrameOnTop(*lamp, 2);
     EXPECT_EQ(At(20, 30), 21);
     EXPECT_EQ(At(27, 30), 99);  // drawn over: the see-through column shows what lay there
     // Shown, a frame outside the strip is refused.
-    room->SetFrame("lamp", 3);
+    room->ShowFrameOnTop("lamp", 3);
     EXPECT_EQ(room->FrameOf("lamp"), 2);
 
     // StoreFrame never draws, even on screen.
@@ -294,8 +294,8 @@ TEST_F(RoomFramesTest, AFrameSetTheRoomLacksIsTheMissingNodeError) {
     };
     EXPECT_TRUE(raisesMissingNode([&] { room->FrameOf("bell"); }));
     EXPECT_TRUE(raisesMissingNode([&] { room->StoreFrame("bell", 0); }));
-    EXPECT_TRUE(raisesMissingNode([&] { room->ShowFrame("bell", 0); }));
-    EXPECT_TRUE(raisesMissingNode([&] { room->SetFrame("bell", 0); }));
+    EXPECT_TRUE(raisesMissingNode([&] { room->ShowFrameFromBackground("bell", 0); }));
+    EXPECT_TRUE(raisesMissingNode([&] { room->ShowFrameOnTop("bell", 0); }));
 }
 
 TEST(DigitOf, OneDigitStandingAloneWithinTheRange) {

@@ -309,8 +309,9 @@ def concgfx():
 
 
 # ---------------------------------------------------------------------------------------
-# The cards, 36 x 46: faces of decks 0 and 1 down the first two columns, deck 2's down the
-# next two (the second card of a pair one column right), the backs in a row below.
+# The cards, 36 x 46: the backs of the three decks side by side in the top row; below them the
+# faces of decks 0 and 1 down the first two columns, deck 2's down the next two (the second
+# card of a pair one column right).
 CARD_W, CARD_H = 36, 46
 
 
@@ -337,9 +338,9 @@ def card_back(x, y, colour):
 def cardgfx():
     HOLE[0] = CREAM6
     out = f'<rect width="144" height="460" fill="{WHITE}"/>'
-    # The backs of the three decks in the top row; card k (from 1) of a deck in the row below
-    # k - 1 others: decks 0 and 1 in the first column pair (deck 1 from row 230), deck 2 in the
-    # second.
+    # The backs of the three decks in the top row (y 0). Below, face n takes row n + 1 of the
+    # first column pair for n up to 8 (deck 0's four faces from y 46, deck 1's five from y 230)
+    # and row n - 8 of the second pair for deck 2's faces 9 to 16.
     for d in range(3):
         out += card_back(36 * d, 0, DECK_COLOURS[d])
     for n in range(17):

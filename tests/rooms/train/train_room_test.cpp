@@ -9,6 +9,7 @@
 #include "rooms/questions/train_engines.h"
 #include "rooms/train/train_set.h"
 #include "rooms/workshop/workshop_room.h"
+#include "shell/qe_exception.h"
 #include "shell/timer_codes.h"
 
 namespace train_tests {
@@ -324,6 +325,20 @@ TEST_F(TrainGame, ACrashedEngineGoesToTheWorkshopAndComesBackToTheShelf) {
     EXPECT_EQ(Engine(1).NewlyCrashed, false);
     EXPECT_EQ(EngineInWorkshop(world), 1);
     EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(TrainGame, AShelfFrameSetTheInitScriptLacksRaisesTheNilPointerMessage) {
+    EnterTrains();
+    // As after a damaged init script: the second car has no shelf frame set, and emptying the
+    // table puts it back on the shelf.
+    TFrameSetList& sets = Room().FrameSets();
+    sets.Remove(&FindFrameSetOrFail(sets, "CAR2"));
+    try {
+        Room().ResetLayout();
+        ADD_FAILURE() << "the missing shelf frame set went unnoticed";
+    } catch (const QEException& e) {
+        EXPECT_STREQ(e.what(), "NIL pointer detected");
+    }
 }
 
 TEST_F(TrainGame, ASpringSwitchFlipsOnceTheTrainHasLeftIt) {

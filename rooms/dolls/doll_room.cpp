@@ -101,6 +101,9 @@ void TDollRoom::Enter(const std::string& fromRoom) {
         AddTimer(kDelayTimer, kCurtainFirstTicks);
         if (THitBox* box = FindHitBox(kDollBox)) box->SetEnabled(FDoll->IsComplete());
     }
+    // The reveal's timer went with the last visit's timers: a drawer left open while it was
+    // filling goes on where it stopped.
+    if (FDrawerOpen && ItemsLeftToReveal()) AddTimer(kAnimateTimer, kRevealTicks);
 }
 
 void TDollRoom::RunScript(const std::string& script, const std::string& sender) {
@@ -178,12 +181,15 @@ void TDollRoom::RevealNext() {
         ShowFrameFromBackground(item, kItemShown);
         break;
     }
+    if (ItemsLeftToReveal()) AddTimer(kAnimateTimer, kRevealTicks);
+}
+
+bool TDollRoom::ItemsLeftToReveal() const {
     // Worn items at the end of the order leave nothing more to show.
     for (int next = FNextReveal; next < kDrawerItemCount; ++next)
-        if (FindFrameSetOrFail(FrameSets(), DrawerItemName(FRevealOrder[std::size_t(next)])).CurrentFrame != kItemWorn) {
-            AddTimer(kAnimateTimer, kRevealTicks);
-            break;
-        }
+        if (FindFrameSetOrFail(FrameSets(), DrawerItemName(FRevealOrder[std::size_t(next)])).CurrentFrame != kItemWorn)
+            return true;
+    return false;
 }
 
 void TDollRoom::PickPart(const std::string& sender) {

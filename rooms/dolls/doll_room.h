@@ -47,6 +47,8 @@ private:
     void ToggleDrawer();
     void CloseDrawer();
     void RevealNext();
+    // Some item of the reveal order not reached yet is not worn: the reveal has more to show.
+    bool ItemsLeftToReveal() const;
     void PickPart(const std::string& sender);
     void WearItem(char kind, const std::string& sender);
     void Sing();

@@ -400,8 +400,11 @@ void TTrainRoom::KnobClicked(const std::string& sender) {
     const int speed = std::clamp(before + delta, -2, 2);
     FLayout.SetSpeed(engine, static_cast<std::int8_t>(speed));
     QueueAnimate(engine);
-    const int otherSpeed = FLayout.Record(other).Speed;
-    if ((World().GetFlags() & kWorldShiftDown) != 0 && otherSpeed + delta == speed && speed != before) {
+    // Shift drives both engines together only while both run on the table: an engine on the
+    // shelf, crashed or in the workshop stands at speed 0 and must stay there.
+    const TTrainEngine& otherEngine = FLayout.Record(other);
+    if ((World().GetFlags() & kWorldShiftDown) != 0 && otherEngine.State == kOnLayout &&
+        otherEngine.Speed + delta == speed && speed != before) {
         FLayout.SetSpeed(other, static_cast<std::int8_t>(speed));
         QueueAnimate(other);
     }

@@ -55,6 +55,12 @@ constexpr int kEngine1 = 10;
 constexpr int kEngine2 = 11;
 constexpr int kFirstEngineToy = 9;  // engine n is toy n + 9
 
+// A wrong tool makes a toy show its complaint, the frame after its frame limit; the slate toy
+// only makes its sound. The radio and engine 1 keep complaining until mended; every other
+// toy takes its complaint back a moment later.
+bool ShowsComplaint(int toy) { return toy != kSlate; }
+bool TakesComplaintBack(int toy) { return toy != kRadio && toy != kEngine1; }
+
 // Sounds.
 constexpr std::int32_t kRepairedSound = 75;
 constexpr std::int32_t kRadioSound = 24;
@@ -143,6 +149,7 @@ bool TWorkshopRoom::ToyWaitingBroken(int toy) const {
 void TWorkshopRoom::Enter(const std::string& fromRoom) {
     TWideRoom::Enter(fromRoom);
     if (!FToysInitialised) InitialiseToys();
+    TakeBackComplaints();
     FillShelves();
     CreateHeldPictures();
     PutToolBack();
@@ -197,6 +204,17 @@ void TWorkshopRoom::ReleaseGraphics(bool final) {
 }
 
 // --- The shelves ---
+
+// A complaint's DELAY went with the last visit's timers when the child left within its ticks:
+// the toy shows its own picture again instead of sulking for good.
+void TWorkshopRoom::TakeBackComplaints() {
+    for (int toy = 1; toy <= kWorkshopToys; ++toy) {
+        const std::int16_t limit = Facts(toy).FrameLimit;
+        if (ShowsComplaint(toy) && TakesComplaintBack(toy) && !Toy(toy).Repaired &&
+            Toy(toy).FrameSet->CurrentFrame == limit + 1)
+            ShowToyFrame(toy, limit);
+    }
+}
 
 void TWorkshopRoom::TakeToyAway(int toy) {
     TToy& record = Toy(toy);
@@ -323,6 +341,11 @@ void TWorkshopRoom::ToyClicked(int toy) {
         PlaySound(kRepairedSound);
         if (facts.Play == TToyPlay::Engine) ReturnEngine(World(), facts.Engine);
         if (toy == kSlate) RemoveTimer(TTimerCode::Slate);
+        // Its complaint, still waiting to be taken back, would bring the broken picture back.
+        if (FComplainingToy == toy) {
+            RemoveTimer(TTimerCode::Delay);
+            FComplainingToy = 0;
+        }
         ShowToyFrame(toy, 0);
         PutToolBack();
         record.Box->SetCursor(kActionCursor);
@@ -330,9 +353,9 @@ void TWorkshopRoom::ToyClicked(int toy) {
         return;
     }
     PlaySound(toy + kComplaintSoundBase);
-    if (toy != kSlate && record.FrameSet->CurrentFrame == facts.FrameLimit)
+    if (ShowsComplaint(toy) && record.FrameSet->CurrentFrame == facts.FrameLimit)
         ShowToyFrame(toy, static_cast<std::int16_t>(facts.FrameLimit + 1));
-    if (toy != kRadio && toy != kEngine1) {
+    if (TakesComplaintBack(toy)) {
         RemoveTimer(TTimerCode::Delay);
         FComplainingToy = toy;
         AddTimer(TTimerCode::Delay, kComplaintLasts);

@@ -65,6 +65,7 @@ private:
     int ToyOfBox(const THitBox& box) const;
 
     void InitialiseToys();
+    void TakeBackComplaints();
     void FillShelves();
     void PutToyOnShelf(int toy, int place);
     void TakeToyAway(int toy);

@@ -210,6 +210,24 @@ TEST_F(DollWardrobe, LeavingWithTheWardrobeOpenShutsItAndGoesTwentyTicksLater) {
     EXPECT_EQ(Game->RoomName(), "ALBUM");
 }
 
+TEST_F(DollWardrobe, AWardrobeLeftOpenGoesOnRevealingOnTheNextVisit) {
+    EnterDolls();
+    Game->Click("DRAWER");
+    Game->Tick(1 + 3 * 3);
+    Game->PressTutor();
+    ASSERT_EQ(Game->RoomName(), "DTEXT>");
+    Game->Click("EXIT");
+    ASSERT_EQ(Game->RoomName(), "DOLLS");
+    ASSERT_TRUE(Room().DrawerOpen());
+    Game->Tick(1 + 3 * kDrawerItemCount);
+    for (int order = 1; order <= kDrawerItemCount; ++order) {
+        EXPECT_EQ(Frame(DrawerItemName(order)), 0) << DrawerItemName(order);
+        EXPECT_TRUE(Enabled(DrawerItemName(order))) << DrawerItemName(order);
+    }
+    EXPECT_EQ(Room().FindTimer(TTimerCode::Animate), nullptr) << "nothing left to reveal";
+    EXPECT_EQ(Shown(), "");
+}
+
 TEST_F(DollWardrobe, AWayOutToARoomTheHouseLacksShowsTheGamesErrorAndTheTheatreStays) {
     EnterDolls();
     // Not quietly back the way the child came: a way out to nowhere is a fault of the house,

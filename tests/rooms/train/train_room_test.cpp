@@ -240,6 +240,26 @@ TEST_F(TrainGame, KnobsDriveTheEnginesRoundTheLoopWithTheirSoundsAndTimers) {
     EXPECT_EQ(Shown(), "");
 }
 
+TEST_F(TrainGame, ShiftOnAKnobLeavesAnEngineOffTheTableStandingStill) {
+    EnterTrains();
+    LayLoop();
+    Place(1, 1, 0);
+    ASSERT_EQ(Engine(2).State, kOnShelf);
+    ASSERT_EQ(Engine(2).Speed, 0);
+    Game->SetKeys(true, false);
+    Game->Tick(1);
+    Game->Click("+1KNB");
+    Game->SetKeys(false, false);
+    Game->Tick(1);
+    EXPECT_EQ(Engine(1).Speed, 1);
+    EXPECT_EQ(Engine(2).Speed, 0) << "the engine on the shelf has no speed to share";
+    EXPECT_EQ(Frame("KNB2"), 5);
+    EXPECT_EQ(PendingTimers(Room(), AnimateTimer(2)), 0);
+    Game->Tick(700);
+    EXPECT_FALSE(HeardSound(74)) << "no whistle from the shelf";
+    EXPECT_EQ(Shown(), "");
+}
+
 TEST_F(TrainGame, ACarIsHookedOnBehindItsEngineAndUnhookedAgain) {
     EnterTrains();
     LayLoop();

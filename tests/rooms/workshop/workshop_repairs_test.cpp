@@ -48,6 +48,30 @@ TEST_F(WorkshopComplaints, TheRadioAndTheYellowEngineKeepComplainingAndTheSlateT
     EXPECT_EQ(ToyFrame(8), before);
 }
 
+TEST_F(WorkshopComplaints, AComplaintCutShortByLeavingIsOverOnTheNextVisit) {
+    EnterWith({1});
+    ScrollRight();
+    TakeTool(WrongTool(1));
+    ClickToy(1);
+    ASSERT_EQ(ToyFrame(1), TWorkshopRoom::FrameLimitOf(1) + 1);
+    Enter("BED");
+    Enter("WORKSHOP");
+    ASSERT_EQ(Shop().ShelfToy(1), 1);
+    EXPECT_EQ(ToyFrame(1), TWorkshopRoom::FrameLimitOf(1)) << "the toy shows its own picture again";
+    EXPECT_FALSE(Shop().ToyRepaired(1));
+}
+
+TEST_F(WorkshopComplaints, TheRightToolRightAfterAWrongOneLeavesTheToyMended) {
+    EnterWith({1});
+    ScrollRight();
+    TakeTool(WrongTool(1));
+    ClickToy(1);
+    Mend(1);
+    Game->Tick(10);
+    EXPECT_EQ(ToyFrame(1), 0) << "the complaint does not come back over the mended toy";
+    EXPECT_TRUE(Shop().ToyRepaired(1));
+}
+
 TEST_F(WorkshopComplaints, WithoutAToolAClickDoesNothing) {
     EnterWith({2});
     ScrollRight();

@@ -516,9 +516,12 @@ void TSlateDrawing::SetHalf(int n, bool keepPlace) {
     TSlateObjectState state = sticker->State();
     state.Half = half;
     const TRect cut = StickerSourceRect(state.MapIndex, half);
+    // Centred on its old bounds, a sticker halved at an edge would shrink wholly off the
+    // slate; it is held where a drag could have put it.
     if (!keepPlace)
-        state.Position = TPoint{old.Left + (RectWidth(old) - RectWidth(cut)) / 2,
-                                old.Top + (RectHeight(old) - RectHeight(cut)) / 2};
+        state.Position = KeepOnSlate(TPoint{old.Left + (RectWidth(old) - RectWidth(cut)) / 2,
+                                            old.Top + (RectHeight(old) - RectHeight(cut)) / 2},
+                                     RectWidth(cut), RectHeight(cut));
     sticker->Reshape(PlacedRecord(*FMap, state), state.Position, half, Library());
     const TRect now = sticker->Bounds();
     RedrawRect(RectWidth(now) < RectWidth(old) ? old : now);

@@ -21,7 +21,10 @@ void DrawSlateKind(TSnapshot& snapshot, TAC8ImageData& surface, const TRect& rec
     DrawStaticSlate(static_cast<TStaticSlateDrawing&>(snapshot), surface, rect, &library);
 }
 
-std::unique_ptr<TSnapshot> ReadSlateKind(TStream& s) { return TStaticSlateDrawing::ReadFrom(s); }
+// A photo in the album is read against the map of the game's data folder, as the slate is.
+std::unique_ptr<TSnapshot> ReadSlateKind(TStream& s) {
+    return TStaticSlateDrawing::ReadFrom(s, *TSlateMap::LoadFromDataFolder());
+}
 
 void WriteSlateKind(const TSnapshot& snapshot, TStream& s) {
     static_cast<const TStaticSlateDrawing&>(snapshot).WriteTo(s);
@@ -41,7 +44,7 @@ TStaticSlateDrawing::TStaticSlateDrawing(const TSlateDrawing& drawing) {
     }
 }
 
-std::unique_ptr<TStaticSlateDrawing> TStaticSlateDrawing::ReadFrom(TStream& s) {
+std::unique_ptr<TStaticSlateDrawing> TStaticSlateDrawing::ReadFrom(TStream& s, const TSlateMap& map) {
     std::unique_ptr<TStaticSlateDrawing> snapshot(new TStaticSlateDrawing());
     const std::uint8_t count = ReadU8In(s, 1, kMaxStickers + 1);
     for (std::uint8_t i = 0; i < count; ++i) {
@@ -54,9 +57,10 @@ std::unique_ptr<TStaticSlateDrawing> TStaticSlateDrawing::ReadFrom(TStream& s) {
         object->Position.Y = ReadI32(s);
         Require(i != 0 || IsPlainPage(object->Position, object->Mirrored, object->Half));
         Require(IsWithinReach(object->Position));
-        const std::uint16_t size = ReadU16(s);
-        Require(size >= 10 && size % 5 == 0);
-        const std::size_t regions = (size - 5u) / 5u;
+        // Every seed floods its region whenever the photo is drawn: a record holds the seeds
+        // the slate wrote, one per region of the picture, and no more.
+        const std::size_t regions = map.RegionCount(object->MapIndex);
+        Require(ReadU16(s) == 5 + 5 * regions);
         object->Record.Unused = ReadU16(s);
         Require(ReadU16(s) == regions);
         ReadMarker(s, object->MapIndex);  // the record names its own index

@@ -36,12 +36,12 @@ class TStaticSlateDrawing : public TSnapshot {
 public:
     // The page first, then the stickers in drawing order.
     explicit TStaticSlateDrawing(const TSlateDrawing& drawing);
-    // Reads the album stream, checked on its own: the first object a page (index 0..7), at
-    // most 15 stickers (8..39), flag bytes 0 or 1, each record of 5 + 5n bytes with at least
-    // one region, its own index and every seed inside the picture its index and half flag
-    // give. A violation raises "Saved game is damaged.". The snapshot is drawn from these
-    // records alone, so it does not change with the installed map.
-    static std::unique_ptr<TStaticSlateDrawing> ReadFrom(TStream& s);
+    // Reads the album stream: the first object a page (index 0..7), at most 15 stickers
+    // (8..39), flag bytes 0 or 1, each record of 5 + 5n bytes where n is the map's region
+    // count for its index, its own index and every seed inside the picture its index and half
+    // flag give. A violation raises "Saved game is damaged.". The snapshot is drawn from these
+    // records alone, so it looks the same when the map's seeds move.
+    static std::unique_ptr<TStaticSlateDrawing> ReadFrom(TStream& s, const TSlateMap& map);
     void WriteTo(TStream& s) const;
 
     const TTypedNodeList<TStaticSlateObject>& Objects() const { return FObjects; }

@@ -1,5 +1,5 @@
-// Any bytes as the slate's fill map, as the drawing's record read against a map, and as
-// the album's slate stream, which stands on its own. Each read either succeeds or throws
+// Any bytes as the slate's fill map, and as the drawing's record and the album's slate
+// stream, each read against a map. Each read either succeeds or throws
 // VekException; what was read writes itself back to the bytes it took, and a map that is
 // accepted never gives a photo that is refused.
 #include <cstddef>
@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         data, size, [&](TStream& s) { return ReadSlateDrawingState(s, *map); },
         [](TStream& s, const TSlateDrawingState& state) { WriteSlateDrawingState(s, state); });
     RoundTrip(
-        data, size, [&](TStream& s) { return std::shared_ptr<TStaticSlateDrawing>(TStaticSlateDrawing::ReadFrom(s)); },
+        data, size,
+        [&](TStream& s) { return std::shared_ptr<TStaticSlateDrawing>(TStaticSlateDrawing::ReadFrom(s, *map)); },
         [](TStream& s, const std::shared_ptr<TStaticSlateDrawing>& snapshot) { snapshot->WriteTo(s); });
     return 0;
 }

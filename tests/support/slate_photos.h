@@ -34,7 +34,7 @@ inline std::string CheckSlatePhotosReadBack(const std::shared_ptr<const TSlateMa
                 const TStaticSlateDrawing photo(drawing);
                 std::unique_ptr<TStaticSlateDrawing> read;
                 const std::string fault = CheckRecordFraming([&](TStream& s) { photo.WriteTo(s); },
-                                                             [&](TStream& s) { read = TStaticSlateDrawing::ReadFrom(s); },
+                                                             [&](TStream& s) { read = TStaticSlateDrawing::ReadFrom(s, *map); },
                                                              [&](TStream& s) { read->WriteTo(s); });
                 if (!fault.empty())
                     return "sticker " + std::to_string(index) + (half ? " halved" : "") +

@@ -12,7 +12,28 @@
 namespace slate_tests {
 namespace {
 
-class SlateInTheAlbum : public SlateGame {};
+class SlateInTheAlbum : public SlateGame {
+protected:
+    // The album's stream of a photo of the slate holding one sticker.
+    std::vector<std::uint8_t> OneStickerPhoto() {
+        EnterSlate();
+        AddSticker(5);
+        TMemoryStream s;
+        TStaticSlateDrawing(Drawing()).WriteTo(s);
+        return s.Bytes();
+    }
+};
+
+// The album's reading of a slate photo: "read", or the message the bytes are refused with.
+std::string ReadAsAlbumPhoto(std::vector<std::uint8_t> bytes) {
+    TMemoryStream in(std::move(bytes));
+    try {
+        (void)FindSnapshotKind(kSlateSnapshotKind)->Read(in);
+    } catch (const QEException& e) {
+        return e.what();
+    }
+    return "read";
+}
 
 TEST_F(SlateInTheAlbum, ASnapIsAnAlbumPictureThatDrawsPrintsAndStays) {
     EnterSlate();
@@ -31,10 +52,10 @@ TEST_F(SlateInTheAlbum, ASnapIsAnAlbumPictureThatDrawsPrintsAndStays) {
     // The stream reads back exactly; the copy does not follow the slate.
     EXPECT_EQ(testing_support::CheckRecordFraming(
                   [&](TStream& s) { FindSnapshotKind(4)->Write(*entry->Snapshot, s); },
-                  [&](TStream& s) { (void)TStaticSlateDrawing::ReadFrom(s); },
+                  [&](TStream& s) { (void)TStaticSlateDrawing::ReadFrom(s, Drawing().Map()); },
                   [&](TStream& s) {
                       TMemoryStream again(snapped);
-                      TStaticSlateDrawing::ReadFrom(again)->WriteTo(s);
+                      TStaticSlateDrawing::ReadFrom(again, Drawing().Map())->WriteTo(s);
                   }),
               "");
     Game->Room()->RunScript("BTN", "9");
@@ -112,22 +133,11 @@ TEST_F(SlateInTheAlbum, APhotoIsDrawnFromItsOwnRecordsAndSurvivesAChangedMap) {
 }
 
 TEST_F(SlateInTheAlbum, DamagedStreamsAreRefusedAndAMissingPageDrawsNothing) {
-    EnterSlate();
-    AddSticker(5);
-    const TStaticSlateDrawing snapshot(Drawing());
-    TMemoryStream s;
-    snapshot.WriteTo(s);
-    const std::vector<std::uint8_t> good = s.Bytes();
+    const std::vector<std::uint8_t> good = OneStickerPhoto();
     const auto refused = [&](std::size_t at, std::uint8_t value) {
         std::vector<std::uint8_t> bytes = good;
         bytes[at] = value;
-        TMemoryStream in(bytes);
-        try {
-            TStaticSlateDrawing::ReadFrom(in);
-        } catch (const QEException& e) {
-            return std::string(e.what()) == "Saved game is damaged.";
-        }
-        return false;
+        return ReadAsAlbumPhoto(bytes) == "Saved game is damaged.";
     };
     EXPECT_TRUE(refused(0, 0)) << "no objects";
     EXPECT_TRUE(refused(0, 17)) << "too many";
@@ -148,7 +158,7 @@ TEST_F(SlateInTheAlbum, DamagedStreamsAreRefusedAndAMissingPageDrawsNothing) {
         for (std::size_t i = 0; i < 4; ++i)
             bytes[second + 3 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(x) >> (8 * i));
         TMemoryStream in(bytes);
-        (void)TStaticSlateDrawing::ReadFrom(in);
+        (void)TStaticSlateDrawing::ReadFrom(in, Drawing().Map());
     };
     EXPECT_NO_THROW(readWithX(-2048));
     EXPECT_THROW(readWithX(2049), QEException);
@@ -158,8 +168,40 @@ TEST_F(SlateInTheAlbum, DamagedStreamsAreRefusedAndAMissingPageDrawsNothing) {
     TMemoryStream empty;
     std::vector<std::uint8_t> bytes = good;
     TMemoryStream in(bytes);
-    auto copy = TStaticSlateDrawing::ReadFrom(in);
+    auto copy = TStaticSlateDrawing::ReadFrom(in, Drawing().Map());
     DrawStaticSlate(*copy, Game->View(), MakeBounds(0, 0, 200, 120), Game->World().GetImageLibrary());
+}
+
+// Every seed of a photo floods its region each time the album draws it: the album takes the
+// seeds the slate writes, as many as the map has for the picture, and no other number.
+TEST_F(SlateInTheAlbum, APhotoRecordWithOtherThanTheMapsSeedCountIsRefused) {
+    const std::vector<std::uint8_t> good = OneStickerPhoto();
+    EXPECT_EQ(ReadAsAlbumPhoto(good), "read");
+
+    // The sticker's record (the second object's), its size and region count changed by one
+    // seed: a copy of its last seed added, or its last seed left out.
+    const std::size_t size = 1 + 13 + good[12] + 256 * good[13] + 11;
+    const std::size_t record = size + 2;
+    const std::size_t regions = good[record + 2] + 256u * good[record + 3];
+    const std::size_t end = record + 5 + 5 * regions;
+    const auto withRegions = [&](std::size_t n) {
+        std::vector<std::uint8_t> bytes(good.begin(), good.begin() + std::ptrdiff_t(record + 5));
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t seed = record + 5 + 5 * std::min(k, regions - 1);
+            bytes.insert(bytes.end(), good.begin() + std::ptrdiff_t(seed), good.begin() + std::ptrdiff_t(seed + 5));
+        }
+        bytes.insert(bytes.end(), good.begin() + std::ptrdiff_t(end), good.end());
+        const std::size_t bytesOfRecord = 5 + 5 * n;
+        bytes[size] = static_cast<std::uint8_t>(bytesOfRecord & 0xFF);
+        bytes[size + 1] = static_cast<std::uint8_t>(bytesOfRecord >> 8);
+        bytes[record + 2] = static_cast<std::uint8_t>(n & 0xFF);
+        bytes[record + 3] = static_cast<std::uint8_t>(n >> 8);
+        return bytes;
+    };
+    ASSERT_EQ(withRegions(regions), good);
+    EXPECT_EQ(ReadAsAlbumPhoto(withRegions(regions + 1)), "Saved game is damaged.");
+    ASSERT_GT(regions, 1u);
+    EXPECT_EQ(ReadAsAlbumPhoto(withRegions(regions - 1)), "Saved game is damaged.");
 }
 
 }  // namespace

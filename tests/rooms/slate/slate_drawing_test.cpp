@@ -151,6 +151,31 @@ TEST_F(SlateDrawingTest, HalfAndBackKeepTheColoursAndTheMirror) {
     EXPECT_EQ(SlatePixel(OnRegion(1, 0)), 233);
 }
 
+// A sticker halved where it was dragged to an edge shrinks towards its middle, away from the
+// slate: it is held where a drag could have put it, so it can still be seen and taken.
+TEST_F(SlateDrawingTest, HalvingAtTheEdgesKeepsEveryStickerOnTheSlate) {
+    TSlateDrawing& drawing = Drawing();
+    for (int index = kFirstSticker; index <= kLastSticker; ++index)
+        for (const TPoint corner : {TPoint{-5000, -5000}, TPoint{5000, 5000}, TPoint{-5000, 5000}, TPoint{5000, -5000}}) {
+            drawing.Clear();
+            drawing.AddSticker(index, false, Game->Context().RandomNumbers());
+            drawing.MoveSticker(corner, 1, true);
+            drawing.SetHalf(1, false);
+            const TSlateDrawingObject& halved = *drawing.Sticker(1);
+            ASSERT_TRUE(halved.Half);
+            const TPoint at = halved.Position;
+            EXPECT_EQ(at, KeepOnSlate(at, halved.Width(), halved.Height()))
+                << "sticker " << index << " halved at " << corner.X << ", " << corner.Y;
+
+            TMemoryStream saved;
+            drawing.WriteToStream(saved);
+            saved.Seek(0);
+            TSlateDrawing read(drawing.SharedMap(), Game->World().GetImageLibrary());
+            read.ReadFromStream(saved);
+            ASSERT_EQ(read.State(), drawing.State()) << "sticker " << index;
+        }
+}
+
 TEST_F(SlateDrawingTest, ClearingColoursUsesThePagesAndTheStickersBlank) {
     TSlateDrawing& drawing = Drawing();
     drawing.SetBackground(2, false, Game->Context().RandomNumbers());

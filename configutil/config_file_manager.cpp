@@ -32,13 +32,6 @@ std::u16string Quoted(std::u16string_view name) { return u"\"" + std::u16string(
 
 constexpr char kLauncherFailure[] = "Unable to create desktop shortcut for configuration";
 
-// A rename made without a launcher: the usual words, then the name, the cause, and that
-// nothing but the launcher is missing.
-std::string RenamedWithoutLauncher(std::u16string_view name, const std::string& cause) {
-    return std::string(kLauncherFailure) + " \"" + Utf16ToUtf8(ConfigStem(name)) + "\": " + cause +
-           ". The configuration itself was renamed.";
-}
-
 // A launcher is written even when the game is not where it points (it may be installed
 // later), but the parent is told, or the child would find a launcher that does nothing.
 void WarnWhenGameIsMissing(std::u16string_view name) {
@@ -161,6 +154,13 @@ bool TConfigFileManager::RenameConfig(const std::u16string& oldName, const std::
     if (!TConfig::ConfigExists(oldName)) return refuse("The file \"" + TConfig::ConfigPath(oldName) + "\" does not exist.");
     if (TConfig::ConfigExists(newName))
         return refuse("The file \"" + TConfig::ConfigPath(newName) + "\" already exists.");
+    // A deleted configuration leaves its saved game: under the renamed configuration it would
+    // start that house instead of the child's own, which would stay behind under the old name.
+    const fs::path oldGame = SavedGamePath(oldName);
+    const fs::path newGame = SavedGamePath(newName);
+    std::error_code error;
+    if (!newGame.empty() && fs::exists(newGame, error))
+        return refuse("A saved game of that name is already there: \"" + newGame.string() + "\".");
 
     // The steps made so far, each with its undoing. When a step fails the others are undone,
     // last first: a launcher or saved game left under one name while the file has the other
@@ -184,28 +184,27 @@ bool TConfigFileManager::RenameConfig(const std::u16string& oldName, const std::
     if (!FFiles.Move(from, to, failure)) return fail("The configuration file could not be moved", failure);
     undo.push_back([&](std::string& why) { return FFiles.Move(to, from, why); });
 
-    // The child keeps the saved game, unless one already waits under the new name.
-    const fs::path oldGame = SavedGamePath(oldName);
-    const fs::path newGame = SavedGamePath(newName);
-    std::error_code error;
-    if (!oldGame.empty() && !newGame.empty() && fs::exists(oldGame, error) && !fs::exists(newGame, error)) {
+    // The saved game goes with the file; the move refuses one that took the name meanwhile.
+    if (!oldGame.empty() && fs::exists(oldGame, error)) {
         if (!FFiles.Move(oldGame, newGame, failure)) return fail("The saved game could not be moved", failure);
         undo.push_back([&](std::string& why) { return FFiles.Move(newGame, oldGame, why); });
     }
 
-    // The launcher is written anew, since its argument names the configuration, and the old
-    // one goes, as it would start the game with "Default". A removal that fails leaves that
+    // Where the old name has a launcher the new one gets its own, since the argument names
+    // the configuration, and the old ones go, as they would start the game with "Default". A
+    // launcher the new name already has, in any letter case, is not the rename's: it is
+    // neither written over nor removed by the undoing. A removal that fails leaves that
     // launcher in place, so after the undoing the old name still has one.
+    const std::vector<fs::path> oldLaunchers = FindShortcuts(oldName);
     const fs::path newLauncher = ShortcutPath(newName);
-    const bool hasDesktop = !newLauncher.empty();
-    if (hasDesktop) {
-        if (!FFiles.WriteLauncher(newName, failure))
+    const bool writesLauncher = !oldLaunchers.empty() && FindShortcuts(newName).empty();
+    if (writesLauncher) {
+        if (!FFiles.WriteLauncher(newName, false, failure))
             return fail("The desktop shortcut could not be written", failure);
         undo.push_back([&](std::string& why) { return FFiles.Remove(newLauncher, why); });
-        for (const fs::path& oldLauncher : FindShortcuts(oldName))
-            if (!FFiles.Remove(oldLauncher, failure))
-                return fail("The old desktop shortcut could not be removed", failure);
     }
+    for (const fs::path& oldLauncher : oldLaunchers)
+        if (!FFiles.Remove(oldLauncher, failure)) return fail("The old desktop shortcut could not be removed", failure);
 
     if (RemoveItem(oldName)) ListChanged = true;
     if (AddItem(ConfigStem(newName))) ListChanged = true;
@@ -218,8 +217,7 @@ bool TConfigFileManager::RenameConfig(const std::u16string& oldName, const std::
         if (!wasModified) config.TakeSnapshot();
         LastLoaded = newName;
     }
-    if (!hasDesktop) throw VekException(RenamedWithoutLauncher(newName, "there is no desktop folder"));
-    WarnWhenGameIsMissing(newName);
+    if (writesLauncher) WarnWhenGameIsMissing(newName);
     return true;
 }
 
@@ -240,7 +238,7 @@ void TConfigFileManager::EnsureShortcut(const std::u16string& name, bool fresh) 
     if (IsDefaultName(name)) return;
     if (!fresh && TidyShortcuts(name)) return;
     std::string failure;
-    if (!FFiles.WriteLauncher(name, failure)) throw VekException(kLauncherFailure);
+    if (!FFiles.WriteLauncher(name, true, failure)) throw VekException(kLauncherFailure);
     WarnWhenGameIsMissing(name);
 }
 

@@ -41,13 +41,12 @@ public:
     // Deletes the configuration file, then its launchers (in any letter case), and drops the
     // name from Items. A file that cannot be deleted raises VekException and changes nothing.
     void DeleteConfig(const std::u16string& name);
-    // Moves the file and the saved game (when the new name has none), writes the launcher of
-    // the new name and removes those of the old one, and updates Items and the
-    // configuration's name. All or nothing: a refused rename, or a step that fails, shows
-    // "Unable to rename..." with the cause, undoes the steps already made and answers false,
-    // so the old name's file, saved game and launcher go on working together. Only without a
-    // desktop folder, where neither name can have a launcher, is the rename made and then
-    // VekException raised for the launcher.
+    // Moves the file and the saved game; where the old name has a launcher, writes one for
+    // the new name (unless it has one already, which stays as it is) and removes the old
+    // name's; updates Items and the configuration's name. Refused when the new name has a
+    // file or a saved game already. All or nothing: a refused rename, or a step that fails,
+    // shows "Unable to rename..." with the cause, undoes the steps already made and answers
+    // false, so the old name's file, saved game and launcher go on working together.
     bool RenameConfig(const std::u16string& oldName, const std::u16string& newName, TConfig& config);
     // Saves the configuration under `name` and makes sure it has its launcher, written anew
     // when `freshLauncher`. False when the save failed (the configuration reported it); a

@@ -29,8 +29,9 @@ bool TFileOperations::Remove(const fs::path& file, std::string& failure) {
     return !error;
 }
 
-bool TFileOperations::WriteLauncher(std::u16string_view name, std::string& failure) {
-    return CreateDesktopShortcut(name, GameProgramPath(), &failure);
+bool TFileOperations::WriteLauncher(std::u16string_view name, bool replace, std::string& failure) {
+    return replace ? CreateDesktopShortcut(name, GameProgramPath(), &failure)
+                   : CreateNewDesktopShortcut(name, GameProgramPath(), failure);
 }
 
 TFileOperations& DiskFileOperations() {

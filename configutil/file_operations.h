@@ -14,8 +14,9 @@ public:
     // Each answers false, with the reason in `failure`, when the disk was not changed.
     virtual bool Move(const std::filesystem::path& from, const std::filesystem::path& to, std::string& failure);
     virtual bool Remove(const std::filesystem::path& file, std::string& failure);
-    // Writes the name's launcher, as CreateDesktopShortcut does.
-    virtual bool WriteLauncher(std::u16string_view name, std::string& failure);
+    // Writes the name's launcher, as CreateDesktopShortcut does; with `replace` false, as
+    // CreateNewDesktopShortcut does, never over a file already there.
+    virtual bool WriteLauncher(std::u16string_view name, bool replace, std::string& failure);
 };
 
 // The operations on the disk itself.

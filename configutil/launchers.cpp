@@ -67,39 +67,50 @@ bool ShortcutExists(std::u16string_view name) {
     return !FindShortcuts(name).empty();
 }
 
+namespace {
+// The rule's launcher of `name`, replacing a file of that name only when `replace` is set.
+bool WriteShortcut(std::u16string_view name, const fs::path& program, bool replace, std::string& failure) {
+    const fs::path path = ShortcutPath(name);
+    if (Folders().DesktopFolder.empty()) {
+        failure = "there is no desktop folder";
+        return false;
+    }
+    if (path.empty()) {
+        failure = "\"" + Utf16ToUtf8(TrimConfigName(name)) + "\" cannot be the name of a configuration";
+        return false;
+    }
+    platform::posix::DesktopLauncher launcher;
+    launcher.Name = path.stem().string();
+    launcher.Comment = Utf16ToUtf8(LauncherComment(ConfigStem(name)));
+    launcher.Icon = kGameIcon;
+    launcher.Categories = {"Game", "KidsGame"};
+    launcher.StartupWMClass = kGameProgram;
+    launcher.Program = program;
+    // The name as the caller gives it: the game finds the configuration and its saved
+    // game from it in any letter case.
+    launcher.Arguments = {Utf16ToUtf8(name)};
+    launcher.WorkingFolder = program.parent_path();
+    return platform::posix::WriteDesktopLauncher(path, launcher, replace, failure);
+}
+}  // namespace
+
 bool CreateDesktopShortcut(std::u16string_view name, const fs::path& program, std::string* failure) {
     std::string reason;
-    const fs::path path = ShortcutPath(name);
-    bool written = false;
-    if (Folders().DesktopFolder.empty()) {
-        reason = "there is no desktop folder";
-    } else if (path.empty()) {
-        reason = "\"" + Utf16ToUtf8(TrimConfigName(name)) + "\" cannot be the name of a configuration";
-    } else {
-        const std::u16string stem = ConfigStem(name);
-        platform::posix::DesktopLauncher launcher;
-        launcher.Name = path.stem().string();
-        launcher.Comment = Utf16ToUtf8(LauncherComment(stem));
-        launcher.Icon = kGameIcon;
-        launcher.Categories = {"Game", "KidsGame"};
-        launcher.StartupWMClass = kGameProgram;
-        launcher.Program = program;
-        // The name as the caller gives it: the game finds the configuration and its saved
-        // game from it in any letter case.
-        launcher.Arguments = {Utf16ToUtf8(name)};
-        launcher.WorkingFolder = program.parent_path();
-        written = platform::posix::WriteDesktopLauncher(path, launcher, reason);
-    }
-    if (!written) {
+    if (!WriteShortcut(name, program, true, reason)) {
         if (failure != nullptr) *failure = reason;
         return false;
     }
     // One launcher per configuration: those an earlier version left in another case go.
+    const fs::path path = ShortcutPath(name);
     for (const fs::path& other : FindShortcuts(name)) {
         std::error_code ignored;
         if (other != path) fs::remove(other, ignored);
     }
     return true;
+}
+
+bool CreateNewDesktopShortcut(std::u16string_view name, const fs::path& program, std::string& failure) {
+    return WriteShortcut(name, program, false, failure);
 }
 
 bool TidyShortcuts(std::u16string_view name) {

@@ -32,6 +32,10 @@ bool ShortcutExists(std::u16string_view name);
 // `failure`.
 bool CreateDesktopShortcut(std::u16string_view name, const std::filesystem::path& program,
                            std::string* failure = nullptr);
+// Writes the rule's launcher as CreateDesktopShortcut does, but never replaces or removes a
+// file: false, with the reason in `failure`, when something already has the rule's file
+// name or the file cannot be written.
+bool CreateNewDesktopShortcut(std::u16string_view name, const std::filesystem::path& program, std::string& failure);
 // Leaves at most one launcher of the name, under the rule's file name: an older one of
 // another letter case is renamed to it and any further ones are removed. True when the
 // name has its launcher afterwards.

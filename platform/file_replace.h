@@ -15,6 +15,15 @@ namespace platform {
 bool ReplaceFileContents(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          std::string& error);
 
+// Writing a file that must have its permissions from the moment it has its name, such as a
+// launcher a desktop starts only when it is executable: written as ReplaceFileContents does,
+// the file gets `permissions` before it takes the name. With `replace` false, anything
+// already called `path` stays as it is and the answer is NameTaken. On failure the temporary
+// file is removed, `path` is untouched and `error` says why.
+enum class WriteOutcome { Written, NameTaken, Failed };
+WriteOutcome WriteFileWithPermissions(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                      std::filesystem::perms permissions, bool replace, std::string& error);
+
 // Removes the temporary files of replaces that never finished (".zorvik-<pid>-<n>-<n>.tmp",
 // left by a program killed half-way) from the folder, except those of a process that still
 // runs and may be writing. Returns how many were removed.
@@ -32,7 +41,7 @@ MoveOutcome MoveWithoutReplacing(const std::filesystem::path& from, const std::f
 
 // For tests of failed saves, which cannot rely on permissions (root may write anywhere): the
 // next replaces fail at this step as if the system had refused it, until set back to None.
-enum class ReplaceStep { None, Create, Write, Flush, Rename };
+enum class ReplaceStep { None, Create, Write, Flush, Permissions, Rename };
 void FailReplacesAt(ReplaceStep step);
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "desktop_entry.h"
 
 #include <cstdint>
-#include <system_error>
 
 #include "platform/file_replace.h"
 
@@ -52,24 +51,23 @@ std::string FormatDesktopEntry(const DesktopLauncher& launcher) {
     return text;
 }
 
-bool WriteDesktopLauncher(const std::filesystem::path& file, const DesktopLauncher& launcher, std::string& failure) {
+bool WriteDesktopLauncher(const std::filesystem::path& file, const DesktopLauncher& launcher, bool replace,
+                          std::string& failure) {
     namespace fs = std::filesystem;
     const std::string text = FormatDesktopEntry(launcher);
+    // Executable before it takes its name: a launcher never shows on the desktop as one the
+    // desktop refuses to start.
+    constexpr fs::perms kLauncherPermissions = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                               fs::perms::others_read | fs::perms::others_exec;
     std::string reason;
-    if (!ReplaceFileContents(file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, reason)) {
-        failure = "cannot write \"" + file.string() + "\": " + reason;
-        return false;
+    switch (WriteFileWithPermissions(file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+                                     kLauncherPermissions, replace, reason)) {
+        case WriteOutcome::Written: return true;
+        case WriteOutcome::NameTaken: failure = "\"" + file.string() + "\" is already there"; return false;
+        case WriteOutcome::Failed: break;
     }
-    std::error_code error;
-    fs::permissions(file,
-                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                        fs::perms::others_read | fs::perms::others_exec,
-                    error);
-    if (error) {
-        failure = "cannot make \"" + file.string() + "\" executable: " + error.message();
-        return false;
-    }
-    return true;
+    failure = "cannot write \"" + file.string() + "\": " + reason;
+    return false;
 }
 
 }  // namespace platform::posix

@@ -28,9 +28,11 @@ std::string EscapeEntryValue(std::string_view value);
 // The whole file's text.
 std::string FormatDesktopEntry(const DesktopLauncher& launcher);
 
-// Writes the file through a temporary file in the same folder and makes it executable,
-// which desktops ask of launchers they are to trust. False when anything fails, with the
-// step and the system's reason in `failure`; an existing file is then left as it was.
-bool WriteDesktopLauncher(const std::filesystem::path& file, const DesktopLauncher& launcher, std::string& failure);
+// Writes the file through a temporary file in the same folder, made executable (desktops
+// start only launchers they may trust) before it takes the name. With `replace` false a file
+// already there is left alone and the write fails. False when anything fails, with the
+// system's reason in `failure`; the file is then as it was before.
+bool WriteDesktopLauncher(const std::filesystem::path& file, const DesktopLauncher& launcher, bool replace,
+                          std::string& failure);
 
 }  // namespace platform::posix

@@ -26,7 +26,7 @@ std::atomic<ReplaceStep> gFailingStep{ReplaceStep::None};
 // True when the test seam makes this step fail; errno says what a full disk would.
 bool Injected(ReplaceStep step) {
     if (gFailingStep.load() != step) return false;
-    errno = step == ReplaceStep::Create ? EACCES : ENOSPC;
+    errno = step == ReplaceStep::Create ? EACCES : step == ReplaceStep::Permissions ? EPERM : ENOSPC;
     return true;
 }
 
@@ -81,13 +81,15 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::fsync(fd);
     ::close(fd);
 }
-}  // namespace
 
-bool ReplaceFileContents(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                         std::string& error) {
+// The one writer behind both ways of writing a file: a temporary file in the target's folder
+// gets the bytes and its permissions (the given ones, else those of the file it replaces),
+// reaches the disk and only then takes the name.
+WriteOutcome WriteThroughTemporary(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                   const std::filesystem::perms* permissions, bool replace, std::string& error) {
     if (path.filename().empty()) {
         error = "not a file name";
-        return false;
+        return WriteOutcome::Failed;
     }
     std::filesystem::path temporary;
     int fd = -1;
@@ -99,31 +101,59 @@ bool ReplaceFileContents(const std::filesystem::path& path, std::span<const std:
     }
     if (fd < 0) {
         error = Reason("create temporary file");
-        return false;
+        return WriteOutcome::Failed;
     }
 
-    // A replaced file keeps the permissions it had.
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-
     const char* failedStep = nullptr;
-    if (Injected(ReplaceStep::Write) || !WriteAll(fd, bytes)) failedStep = "write";
-    else if (Injected(ReplaceStep::Flush) || ::fsync(fd) != 0) failedStep = "flush";
+    if (permissions != nullptr) {
+        if (Injected(ReplaceStep::Permissions) || ::fchmod(fd, static_cast<mode_t>(*permissions) & 07777) != 0)
+            failedStep = "set permissions";
+    } else if (struct stat old {}; ::stat(path.c_str(), &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);  // a replaced file keeps the permissions it had
+    }
+    if (failedStep == nullptr) {
+        if (Injected(ReplaceStep::Write) || !WriteAll(fd, bytes)) failedStep = "write";
+        else if (Injected(ReplaceStep::Flush) || ::fsync(fd) != 0) failedStep = "flush";
+    }
     if (failedStep != nullptr) error = Reason(failedStep);
     if (::close(fd) != 0 && failedStep == nullptr) {
         failedStep = "close";
         error = Reason(failedStep);
     }
-    if (failedStep == nullptr && (Injected(ReplaceStep::Rename) || ::rename(temporary.c_str(), path.c_str()) != 0)) {
-        failedStep = "rename";
-        error = Reason(failedStep);
+    WriteOutcome outcome = failedStep == nullptr ? WriteOutcome::Written : WriteOutcome::Failed;
+    if (outcome == WriteOutcome::Written) {
+        if (Injected(ReplaceStep::Rename) || (replace && ::rename(temporary.c_str(), path.c_str()) != 0)) {
+            error = Reason("rename");
+            outcome = WriteOutcome::Failed;
+        } else if (!replace) {
+            std::string reason;
+            const MoveOutcome moved = MoveWithoutReplacing(temporary, path, reason);
+            if (moved == MoveOutcome::NameTaken) {
+                error = std::strerror(EEXIST);
+                outcome = WriteOutcome::NameTaken;
+            } else if (moved == MoveOutcome::Failed) {
+                error = reason;
+                outcome = WriteOutcome::Failed;
+            }
+        }
     }
-    if (failedStep != nullptr) {
+    if (outcome != WriteOutcome::Written) {
         ::unlink(temporary.c_str());
-        return false;
+        return outcome;
     }
     SyncFolder(path.parent_path());
-    return true;
+    return outcome;
+}
+}  // namespace
+
+bool ReplaceFileContents(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         std::string& error) {
+    return WriteThroughTemporary(path, bytes, nullptr, true, error) == WriteOutcome::Written;
+}
+
+WriteOutcome WriteFileWithPermissions(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                      std::filesystem::perms permissions, bool replace, std::string& error) {
+    return WriteThroughTemporary(path, bytes, &permissions, replace, error);
 }
 
 // The kernel refuses the move when the name is taken; on a file system that cannot do that,

@@ -1,10 +1,13 @@
 // The file manager's model: listing, button rules, and saving, renaming and deleting
 // configurations with their launchers and saved games.
+#include <map>
+
 #include "configutil/config_file_manager.h"
 #include "desktop_entry_reader.h"
 #include "foundation/config.h"
 #include "foundation/text.h"
 #include "foundation/vek_exception.h"
+#include "platform/file_replace.h"
 #include "utility_fixture.h"
 
 using configutil::TConfigFileManager;
@@ -15,6 +18,12 @@ protected:
     void SaveConfig(const std::u16string& name) {
         TConfig config;
         ASSERT_TRUE(config.SaveToFile(name));
+    }
+    // Every file of the folder with its bytes.
+    static std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = ReadText(entry.path());
+        return files;
     }
     std::string LauncherArgument(const std::string& name) {
         return SplitExec(EntryValue(ReadText(Launcher(name)), "Exec")).at(1);
@@ -146,16 +155,27 @@ TEST_F(FileManagerTest, RenameMovesFileSavedGameAndLauncherWithItsArgument) {
     EXPECT_FALSE(config.IsModified());
 }
 
-TEST_F(FileManagerTest, RenameKeepsASavedGameAlreadyUnderTheNewName) {
-    SaveConfig(u"Kid");
-    Touch(Game() / "Kid.qeg", "old");
-    Touch(Game() / "Ben.qeg", "ben's");
-    TConfigFileManager manager;
+// A deleted configuration leaves its saved game: a rename onto its name would start that
+// game's house under the renamed configuration and leave the child's own behind.
+TEST_F(FileManagerTest, RenameOntoAnExistingSavedGameIsRefusedAndChangesNothing) {
     TConfig config;
-    ASSERT_TRUE(manager.RenameConfig(u"Kid", u"Ben", config));
-    EXPECT_EQ(ReadText(Game() / "Ben.qeg"), "ben's");
-    EXPECT_EQ(ReadText(Game() / "Kid.qeg"), "old");
-    EXPECT_EQ(LauncherArgument("Ben"), "Ben");  // a renamed configuration has its launcher
+    ASSERT_TRUE(TConfigFileManager().SaveConfigAs(u"Kid", config));
+    Touch(Game() / "Kid.qeg", "kid's");
+    Touch(Game() / "ben.qeg", "ben's");
+    const std::map<std::string, std::string> game = FolderContents(Game()), desktop = FolderContents(Desktop());
+    TConfigFileManager manager;
+    manager.LastLoaded = config.Name;
+
+    EXPECT_FALSE(manager.RenameConfig(u"Kid", u"Ben", config));
+    ASSERT_EQ(Boxes.Boxes.Shown().size(), 1u);
+    EXPECT_EQ(Boxes.Boxes.Shown()[0].Text, u"Unable to rename configuration from \"Kid\" to \"Ben.\"\n\nA saved game of "
+                                           u"that name is already there: \"" +
+                                               Utf8ToUtf16((Game() / "ben.qeg").string()) + u"\".");
+    EXPECT_EQ(FolderContents(Game()), game);
+    EXPECT_EQ(FolderContents(Desktop()), desktop);
+    EXPECT_EQ(config.Name, u"Kid");
+    EXPECT_EQ(manager.LastLoaded, u"Kid");
+    EXPECT_FALSE(manager.TakeListChanged());
 }
 
 TEST_F(FileManagerTest, RenameOntoAnExistingFileIsRefusedAndChangesNothing) {
@@ -202,6 +222,62 @@ TEST_F(FileManagerTest, ANameTakenJustBeforeTheMoveIsNotOverwritten) {
     EXPECT_EQ(Boxes.Boxes.Shown().size(), 1u);
 }
 
+// Refuses to remove one file, as a permission would; everything else reaches the disk.
+class RefusesToRemove : public configutil::TFileOperations {
+public:
+    explicit RefusesToRemove(fs::path kept) : FKept(std::move(kept)) {}
+    bool Remove(const fs::path& file, std::string& failure) override {
+        if (file != FKept) return TFileOperations::Remove(file, failure);
+        failure = "refused by the test";
+        return false;
+    }
+
+private:
+    fs::path FKept;
+};
+
+// The launcher a rename writes for the new name replaces only the old name's own: one the
+// new name already has, in whatever letter case, is not the rename's to overwrite, nor its
+// undoing's to remove; and a configuration without a launcher does not get one by a rename.
+TEST_F(FileManagerTest, RenameWritesALauncherOnlyForOneItHadAndLeavesOthersAlone) {
+    TConfig config;
+    ASSERT_TRUE(TConfigFileManager().SaveConfigAs(u"Kid", config));
+    Touch(Launcher("DAN"), "theirs");
+    const std::map<std::string, std::string> desktop = FolderContents(Desktop());
+    RefusesToRemove files(Launcher("Kid"));
+    EXPECT_FALSE(TConfigFileManager(files).RenameConfig(u"Kid", u"Dan", config));
+    EXPECT_EQ(FolderContents(Desktop()), desktop);
+    EXPECT_TRUE(TConfig::ConfigExists(u"Kid"));
+
+    SaveConfig(u"Eve");
+    TConfig eve;
+    ASSERT_TRUE(TConfigFileManager().RenameConfig(u"Eve", u"Fay", eve));
+    EXPECT_EQ(FolderContents(Desktop()), desktop);
+    EXPECT_TRUE(TConfig::ConfigExists(u"Fay"));
+}
+
+// A launcher the desktop would not trust, as it is not executable, is no launcher: the
+// rename is undone and the save says it has none, and no such file is left behind.
+TEST_F(FileManagerTest, ALauncherThatCannotBeMadeExecutableIsNotLeft) {
+    TConfig config;
+    ASSERT_TRUE(TConfigFileManager().SaveConfigAs(u"Kid", config));
+    const std::map<std::string, std::string> desktop = FolderContents(Desktop());
+    struct RefusedPermissions {
+        RefusedPermissions() { platform::FailReplacesAt(platform::ReplaceStep::Permissions); }
+        ~RefusedPermissions() { platform::FailReplacesAt(platform::ReplaceStep::None); }
+    } refused;
+    TConfigFileManager manager;
+
+    EXPECT_FALSE(manager.RenameConfig(u"Kid", u"Zed", config));
+    ASSERT_EQ(Boxes.Boxes.Shown().size(), 1u);
+    EXPECT_NE(Boxes.Boxes.Shown()[0].Text.find(u"set permissions"), std::u16string::npos);
+    EXPECT_EQ(FolderContents(Desktop()), desktop);
+    EXPECT_TRUE(TConfig::ConfigExists(u"Kid"));
+
+    EXPECT_THROW(manager.SaveConfigAs(u"Ann", config, true), VekException);
+    EXPECT_EQ(FolderContents(Desktop()), desktop);
+}
+
 TEST_F(FileManagerTest, DeleteRemovesFileAndLauncherButNotOtherFiles) {
     TConfigFileManager manager;
     TConfig config;
@@ -230,8 +306,8 @@ public:
     bool Remove(const fs::path& file, std::string& failure) override {
         return Allowed(failure) && TFileOperations::Remove(file, failure);
     }
-    bool WriteLauncher(std::u16string_view name, std::string& failure) override {
-        return Allowed(failure) && TFileOperations::WriteLauncher(name, failure);
+    bool WriteLauncher(std::u16string_view name, bool replace, std::string& failure) override {
+        return Allowed(failure) && TFileOperations::WriteLauncher(name, replace, failure);
     }
 
 private:

@@ -69,7 +69,7 @@ TEST_F(LauncherTest, ProgramPathWithReservedCharactersSurvivesQuoting) {
     launcher.Arguments = {"Kid"};
     const fs::path file = Desktop() / "odd.desktop";
     std::string failure;
-    ASSERT_TRUE(platform::posix::WriteDesktopLauncher(file, launcher, failure)) << failure;
+    ASSERT_TRUE(platform::posix::WriteDesktopLauncher(file, launcher, true, failure)) << failure;
     EXPECT_TRUE(Validates(file));
     const std::vector<std::string> words = SplitExec(EntryValue(ReadText(file), "Exec"));
     ASSERT_EQ(words.size(), 2u);

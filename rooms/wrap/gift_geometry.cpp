@@ -74,7 +74,6 @@ TRect SmallBounds(const TGift& gift) {
     if (const std::size_t b = BowIndex(gift); b != 0) {
         const std::int32_t top = kSmallBowTop[s][b - 1];
         const TRect& bow = kSmallBow[b - 1];
-        bounds.Top = std::min(0, top);
         bounds.Bottom = std::max(size.H, top + RectHeight(bow));
         const std::int32_t bowX = SmallBowX(gift);
         if (bowX < 0) bounds.Left = bowX;

@@ -126,7 +126,10 @@ std::int32_t SmallBowX(const TGift& gift);
 TPoint LargeOrigin(const TGift& gift, TPoint place, std::int32_t viewWidth, std::int32_t viewHeight);
 // All the large drawing covers at origin: the gift, its bow and its tag.
 TRect LargeCoverage(const TGift& gift, TPoint origin);
-// The rectangle the small drawing covers, relative to its origin.
+// Where a click takes the small gift, relative to its origin: the gift, widened for a bow
+// that reaches past its sides or below it. The part of a bow standing above the gift is
+// left to what lies beneath: grown upwards, the one rectangle would take a strip the whole
+// width of the gift, just where the gifts behind it and the tree's foot show.
 TRect SmallBounds(const TGift& gift);
 
 }  // namespace gift_geometry

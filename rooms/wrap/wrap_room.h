@@ -83,7 +83,7 @@ private:
 };
 
 // The gift drawn small (a gift in paper 1 to 4) from the picture "wrapsgfx" with its
-// top-left corner at origin; returns the rectangle it covers, the bow and tag counted in.
+// top-left corner at origin; returns where a click takes it (gift_geometry::SmallBounds).
 TRect DrawSmallGift(TAC8ImageData& target, TPoint origin, const TAC8ImageData& smallPicture, const TGift& gift);
 
 // The wrapping room (or the show room) of that name, or nullptr when there is none of this

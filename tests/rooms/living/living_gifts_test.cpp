@@ -3,9 +3,14 @@
 // copy of one in the show room; and the whole way of a gift through the house.
 #include "tests/rooms/living/living_game.h"
 
-#include <optional>
+#include <array>
+#include <map>
+#include <memory>
 #include <utility>
 
+#include "engine/graphics/ac8_image_data.h"
+#include "engine/graphics/hot_image.h"
+#include "engine/graphics/picture_handles.h"
 #include "rooms/living/living_pieces.h"
 #include "rooms/wrap/gift.h"
 #include "rooms/wrap/wrap_room.h"
@@ -116,9 +121,10 @@ TEST_F(GiftsUnderTheTree, ATwelfthGiftFreesTheOldestAndTheOthersMoveDownASlot) {
     EXPECT_EQ(Shown(), "");
 }
 
-// Gifts stand in front of one another and of the tree's foot. Wherever a gift shows over
-// another box, a click there must open that gift, not the one or the tree behind it.
-TEST_F(GiftsUnderTheTree, AClickWhereAGiftCoversAnotherOpensTheGiftInFront) {
+// Gifts stand in front of one another and of the tree's foot. Over every pixel a gift shows,
+// a click opens that gift; only a bow's loops above its gift leave the click to what lies
+// beneath them, and a rectangle's corners beside a bow in front may take a few pixels.
+TEST_F(GiftsUnderTheTree, AClickOnThePixelsAGiftShowsOpensThatGift) {
     StartGame();
     for (int n = 1; n <= 11; ++n) {
         // Kind and paper tell the eleven gifts apart; the bows reach up over the tree's foot.
@@ -129,32 +135,57 @@ TEST_F(GiftsUnderTheTree, AClickWhereAGiftCoversAnotherOpensTheGiftInFront) {
     }
     ASSERT_EQ(Living().GiftCount(), 11);
     Game->Tick();
+    ASSERT_EQ(Living().ScrollOffset, 0);
 
-    // For each gift, a point of it that no gift drawn later covers, over another box.
-    const auto& order = living::kGiftDrawOrder;
-    std::vector<std::pair<int, TPoint>> clicks;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const std::string name = "GIFT" + std::to_string(order[i]);
-        const TRect r = Box(name).Rect;
-        const auto covered = [&](TPoint p) {
-            for (std::size_t j = i + 1; j < order.size(); ++j)
-                if (PtInRect(Box("GIFT" + std::to_string(order[j])).Rect, p)) return true;
-            return false;
-        };
-        const auto overOther = [&](TPoint p) {
-            for (const auto* box : NodesOf<THitBox>(Living().HitBoxes()))
-                if (box->GetID() != name && box->IsEnabled() && PtInRect(box->Rect, p)) return true;
-            return false;
-        };
-        std::optional<TPoint> at;
-        for (std::int32_t y = r.Top; y < r.Bottom && !at; ++y)
-            for (std::int32_t x = r.Left; x < r.Right && !at; ++x)
-                if (!covered(TPoint{x, y}) && overOther(TPoint{x, y})) at = TPoint{x, y};
-        if (at) clicks.emplace_back(order[i], *at);
+    // Which slot shows at each pixel: the gifts drawn alone in the room's order, each onto two
+    // blank surfaces of different colours, so that a pixel of either colour is seen as drawn.
+    const TPictureHandle small(*Game->World().GetImageLibrary(), AC8ImageName("wrapsgfx"));
+    ASSERT_TRUE(small);
+    constexpr std::int32_t kWidth = 400, kHeight = 400;
+    std::vector<int> shows(std::size_t(kWidth * kHeight), 0);
+    std::vector<std::int32_t> giftTop(living::kGiftSlots + 1, 0);
+    for (const int slot : living::kGiftDrawOrder) {
+        const TPoint at = living::kGiftSlotPoints[std::size_t(slot - 1)];
+        giftTop[std::size_t(slot)] = at.Y;
+        std::array<std::unique_ptr<THotImage>, 2> blank;
+        for (std::uint8_t c = 0; c < 2; ++c) {
+            blank[c] = THotImage::CreateBlank(kWidth, kHeight, Game->World().GetImageLibrary());
+            blank[c]->Image().FillRect(blank[c]->Image().GetBounds(), c);
+            DrawSmallGift(blank[c]->Image(), at, *small, *Living().GiftInSlot(slot));
+        }
+        for (std::int32_t y = 0; y < kHeight; ++y)
+            for (std::int32_t x = 0; x < kWidth; ++x)
+                if (blank[0]->Image().GetPixel({x, y}) != 0 || blank[1]->Image().GetPixel({x, y}) != 1)
+                    shows[std::size_t(y * kWidth + x)] = slot;
     }
-    ASSERT_GE(clicks.size(), 6u) << "the gifts overlap";
 
-    for (const auto& [slot, at] : clicks) {
+    int shown = 0, elsewhere = 0, loopsOpeningTheirGift = 0;
+    std::map<int, TPoint> overAnother;  // per slot, a pixel of it over another gift's box
+    for (std::int32_t y = 0; y < kHeight; ++y)
+        for (std::int32_t x = 0; x < kWidth; ++x) {
+            const int slot = shows[std::size_t(y * kWidth + x)];
+            if (slot == 0) continue;
+            const THitBox* hit = Living().HitBoxes().HitTest(x, y);
+            const bool opens = hit != nullptr && hit->GetID() == "GIFT" + std::to_string(slot);
+            if (y < giftTop[std::size_t(slot)]) {
+                if (opens) ++loopsOpeningTheirGift;
+                continue;
+            }
+            ++shown;
+            if (!opens) ++elsewhere;
+            if (opens && !overAnother.contains(slot))
+                for (const auto* box : NodesOf<THitBox>(Living().HitBoxes()))
+                    if (box != hit && box->IsEnabled() && box->GetID().starts_with("GIFT") && PtInRect(box->Rect, {x, y}))
+                        overAnother.emplace(slot, TPoint{x, y});
+        }
+    // Rectangles cannot follow a bow's outline (168 of these 11,539 pixels); a box grown up to
+    // its bow's top took the pixels of the gifts behind it (1,224).
+    EXPECT_EQ(loopsOpeningTheirGift, 0) << "the bows' loops above their gifts belong to what lies beneath";
+    EXPECT_LT(elsewhere * 50, shown) << elsewhere << " of the " << shown << " pixels open another gift";
+    ASSERT_GE(overAnother.size(), 6u) << "the gifts overlap";
+
+    // The real click, where a gift covers another.
+    for (const auto& [slot, at] : overAnother) {
         const TGift& front = *Living().GiftInSlot(slot);
         Game->MouseDown(at);
         Game->MouseUp(at);

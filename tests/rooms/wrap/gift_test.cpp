@@ -150,16 +150,16 @@ TEST(GiftGeometry, AGiftWithNoPlaceIsCentredWithItsBowCountedIn) {
     EXPECT_EQ(gift_geometry::LargeOrigin(gift, {122, 251}, 514, 322), (TPoint{122, 251}));
 }
 
-TEST(GiftGeometry, TheSmallDrawingCoversItsBow) {
+TEST(GiftGeometry, TheSmallGiftsBoxTakesTheBowBesideAndBelowItButNotAboveIt) {
     TGameContext Context;
     TGift gift(kTrainGift, 0, Context);
     gift.Paper = 1;
     EXPECT_EQ(gift_geometry::SmallBounds(gift), (TRect{0, 0, 105, 20}));
     gift.Bow = 1;
     gift.BowPosition = 0;  // bow x (0 + 23 - 46) / 3 = -7
-    EXPECT_EQ(gift_geometry::SmallBounds(gift), (TRect{-7, -8, 105, 28}));
+    EXPECT_EQ(gift_geometry::SmallBounds(gift), (TRect{-7, 0, 105, 28}));
     gift.BowPosition = 100;  // (261 + 23 - 46) / 3 = 79, 27 wide
-    EXPECT_EQ(gift_geometry::SmallBounds(gift), (TRect{0, -8, 106, 28}));
+    EXPECT_EQ(gift_geometry::SmallBounds(gift), (TRect{0, 0, 106, 28}));
 }
 
 }  // namespace

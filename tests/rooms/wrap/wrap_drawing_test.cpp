@@ -188,7 +188,7 @@ TEST_F(WrapDrawing, AShowRoomWithoutAGiftAndAnEmptyTableDrawTheirRoomsAlone) {
     EXPECT_EQ(Shown(), "");
 }
 
-TEST_F(WrapDrawing, TheSmallGiftIsCutFromItsRowsAndCoversItsBow) {
+TEST_F(WrapDrawing, TheSmallGiftIsCutFromItsRowsWithItsBowDrawnOverIt) {
     StartGame();
     const TPictureHandle small = Picture("wrapsgfx");
     std::unique_ptr<THotImage> target = THotImage::CreateBlank(200, 100, Game->World().GetImageLibrary());
@@ -203,7 +203,8 @@ TEST_F(WrapDrawing, TheSmallGiftIsCutFromItsRowsAndCoversItsBow) {
     PlaceTag(gift);
     const TRect covered = DrawSmallGift(surface, TPoint{40, 50}, *small, gift);
     const std::int32_t bowX = ((275 - 31) * 40 / 100 + 31 - 57) / 3;
-    EXPECT_EQ(covered, (TRect{40, 50 - 5, 40 + 105, 50 + 20}));
+    // A click takes the gift itself; the bow's loops above it are left to what lies beneath.
+    EXPECT_EQ(covered, (TRect{40, 50, 40 + 105, 50 + 20}));
     // The bow's picture where the bow goes, over everything else.
     for (std::int32_t y = 0; y < 18; ++y)
         for (std::int32_t x = 27; x < 66; ++x) {

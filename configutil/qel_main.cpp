@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "configutil/fltk/name_dialog_window.h"
+#include "configutil/fltk/settings_window.h"
 #include "configutil/settings_wizard.h"
 #include "configutil/utility_start.h"
 #include "configutil/utility_texts.h"
@@ -15,8 +17,6 @@
 #include "platform/cups/cups_printers.h"
 #include "platform/fltk/fltk_display.h"
 #include "platform/fltk/fltk_message_boxes.h"
-#include "platform/fltk/name_dialog_window.h"
-#include "platform/fltk/settings_window.h"
 #include "platform/posix/key_store.h"
 #include "platform/posix/known_folders.h"
 #include "platform/posix/posix_single_instance.h"
@@ -57,14 +57,14 @@ int main() {
     using configutil::kApplicationTitle;
     try {
         TConfig config;
-        configutil::TSettingsWizard wizard(config, PrinterNames(), platform::fltk::EditNameDialog);
+        configutil::TSettingsWizard wizard(config, PrinterNames(), configutil::fltk::EditNameDialog);
         try {
             wizard.Start();
         } catch (const std::exception& error) {
             ShowInfo(kApplicationTitle, kApplicationTitle + configutil::kStartupProblem + Utf8ToUtf16(error.what()));
             return 1;
         }
-        platform::fltk::RunSettingsWindow(wizard, instance);
+        configutil::fltk::RunSettingsWindow(wizard, instance);
     } catch (const std::exception& error) {
         ShowInfo(kApplicationTitle, Utf8ToUtf16(error.what()));
         return 1;

@@ -1,12 +1,16 @@
 #pragma once
-// Text conversions, kept in one place. Shown and stored text is UTF-16 (std::u16string);
+// Text conversions, all reached through this header. Shown and stored text is UTF-16 (std::u16string);
 // IDs, script words, image names and paths are UTF-8 (std::string). The "ANSI" code page
 // of the stored formats is Windows code page 1252.
 #include <string>
 #include <string_view>
 
-std::u16string Utf8ToUtf16(std::string_view text);   // malformed bytes become U+FFFD
-std::string Utf16ToUtf8(std::u16string_view text);   // lone surrogates become U+FFFD
+#include "platform/utf_text.h"
+
+// UTF-8 and UTF-16 are converted by the platform layer, which needs them itself; here they
+// stand beside the other conversions.
+using platform::Utf16ToUtf8;
+using platform::Utf8ToUtf16;
 
 std::u16string AnsiToUtf16(std::string_view bytes);  // code page 1252
 std::string Utf16ToAnsi(std::u16string_view text);   // characters outside 1252 become '?'

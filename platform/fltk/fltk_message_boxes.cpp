@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "configutil/text_wrap.h"
-#include "foundation/text.h"
 #include "platform/fltk/fltk_text.h"
+#include "platform/text_wrap.h"
+#include "platform/utf_text.h"
 
 namespace platform::fltk {
 
@@ -75,7 +75,7 @@ MessageAnswer FltkMessageBoxes::Show(const std::u16string& caption, const std::u
                                      MessageButtons buttons, MessageIcon icon) {
     fl_open_display();
     fl_font(kFont, kFontSize);
-    const std::string wrapped = configutil::WrapText(
+    const std::string wrapped = WrapText(
         Utf16ToUtf8(text), kTextWidth,
         [](std::string_view piece) { return static_cast<int>(fl_width(piece.data(), static_cast<int>(piece.size()))); });
     const std::string label = BoxText(Utf8ToUtf16(wrapped));

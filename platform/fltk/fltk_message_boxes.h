@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes of the utility, shown as FLTK dialogs: the text wraps at a fixed width so
+// Message boxes shown as FLTK dialogs: the text wraps at a fixed width so
 // that a long name never pushes the buttons off the screen, Enter answers the first button
 // (OK or Yes), Tab and Space reach every button, Alt+Y and Alt+N answer Yes and No, and
 // Escape closes the box.

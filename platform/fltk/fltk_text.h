@@ -4,7 +4,7 @@
 // only in the labels of controls (buttons, check boxes), while plain boxes show it as it is.
 #include <string>
 
-#include "foundation/text.h"
+#include "platform/utf_text.h"
 
 namespace platform::fltk {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Widgets that make the utility usable from the keyboard alone.
+// Widgets that make an FLTK program's windows usable from the keyboard alone.
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Tabs.H>
@@ -44,9 +44,5 @@ public:
         return Fl_Tabs::handle(event);
     }
 };
-
-// The window class desktops match launchers and windows by (StartupWMClass=qel), set once
-// before the utility's first window is shown.
-inline void UseUtilityWindowClass() { Fl_Window::default_xclass("qel"); }
 
 }  // namespace platform::fltk

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/sdl_text.h"
+#include "platform/utf_text.h"
 
 namespace platform {
 
@@ -29,7 +29,7 @@ SdlGameWindow::SdlGameWindow(const std::u16string& caption, std::int32_t minWidt
     // The environment may still choose otherwise.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    FWindow = SDL_CreateWindow(SdlUtf8(caption).c_str(), usable.x, usable.y, usable.w, usable.h,
+    FWindow = SDL_CreateWindow(Utf16ToUtf8(caption).c_str(), usable.x, usable.y, usable.w, usable.h,
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (FWindow == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -80,7 +80,7 @@ SdlGameWindow::~SdlGameWindow() {
 void SdlGameWindow::SetCaption(const std::u16string& caption) {
     FCaption = caption;
     if (FDisplayLost) return;
-    SDL_SetWindowTitle(FWindow, SdlUtf8(caption).c_str());
+    SDL_SetWindowTitle(FWindow, Utf16ToUtf8(caption).c_str());
 }
 
 void SdlGameWindow::Show() {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_game_window.h"
-#include "platform/sdl/sdl_text.h"
+#include "platform/utf_text.h"
 
 namespace platform {
 
@@ -13,7 +13,7 @@ namespace {
 
 // What the box would have said, for whoever reads the terminal or the session's log.
 MessageAnswer WriteToStandardError(const std::u16string& caption, const std::u16string& text) {
-    std::fprintf(stderr, "%s: %s\n", SdlUtf8(caption).c_str(), SdlUtf8(text).c_str());
+    std::fprintf(stderr, "%s: %s\n", Utf16ToUtf8(caption).c_str(), Utf16ToUtf8(text).c_str());
     std::fflush(stderr);
     return MessageAnswer::Closed;
 }
@@ -51,8 +51,8 @@ MessageAnswer SdlMessageBoxes::Show(const std::u16string& caption, const std::u1
     else if (icon == MessageIcon::Warning) flags = SDL_MESSAGEBOX_WARNING;
     else if (icon != MessageIcon::None) flags = SDL_MESSAGEBOX_INFORMATION;
 
-    const std::string title = SdlUtf8(caption);
-    const std::string message = SdlUtf8(text);
+    const std::string title = Utf16ToUtf8(caption);
+    const std::string message = Utf16ToUtf8(text);
     SDL_MessageBoxData data{};
     data.flags = flags;
     data.window = FParent != nullptr ? FParent->Handle() : nullptr;

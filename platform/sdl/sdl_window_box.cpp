@@ -4,7 +4,7 @@
 #include "platform/message_box_model.h"
 #include "platform/sdl/sdl_box_drawing.h"
 #include "platform/sdl/sdl_game_window.h"
-#include "platform/sdl/sdl_text.h"
+#include "platform/utf_text.h"
 
 namespace platform {
 
@@ -40,7 +40,7 @@ std::optional<MessageAnswer> SdlGameWindow::ShowBox(const std::u16string& captio
     PaintAndPresent(true);
 
     MessageBoxModel model(buttons);
-    SdlBoxDrawing drawing(FRenderer, FBoxFonts, SdlUtf8(caption), SdlUtf8(text), icon, model);
+    SdlBoxDrawing drawing(FRenderer, FBoxFonts, Utf16ToUtf8(caption), Utf16ToUtf8(text), icon, model);
     int outputW = 0, outputH = 0;
     SDL_GetRendererOutputSize(FRenderer, &outputW, &outputH);
     drawing.Layout(outputW, outputH, FScale.Scale);

@@ -17,20 +17,27 @@
 #include <string>
 #include <vector>
 
+#include "configutil/fltk/file_manager_window.h"
+#include "configutil/fltk/run_handler.h"
 #include "configutil/settings_wizard.h"
 #include "configutil/utility_texts.h"
+#include "foundation/text.h"
 #include "platform/fltk/callbacks.h"
-#include "platform/fltk/file_manager_window.h"
 #include "platform/fltk/fltk_text.h"
 #include "platform/fltk/hint_timer.h"
 #include "platform/fltk/keyboard_widgets.h"
-#include "platform/fltk/run_handler.h"
 
-namespace platform::fltk {
+namespace configutil::fltk {
 
 namespace {
 
 using configutil::kHelpTexts;
+using platform::SingleInstance;
+using platform::fltk::BoxText;
+using platform::fltk::Callbacks;
+using platform::fltk::KeyboardTabs;
+using platform::fltk::LabelText;
+
 constexpr int kFontSize = 12;
 constexpr int kSmallFontSize = 11;
 
@@ -242,8 +249,10 @@ private:
 }  // namespace
 
 void RunSettingsWindow(configutil::TSettingsWizard& wizard, SingleInstance& instance) {
-    UseUtilityWindowClass();
-    HideHintsAfter(wizard.View().HintVisibleMs);
+    // The window class desktops match launchers and windows by (StartupWMClass=qel), set
+    // before the first window shows.
+    Fl_Window::default_xclass("qel");
+    platform::fltk::HideHintsAfter(wizard.View().HintVisibleMs);
     SettingsWindow window(wizard);
     window.Refresh();
     instance.SetRaiseHandler([&window] { window.Window().show(); });
@@ -257,4 +266,4 @@ void RunSettingsWindow(configutil::TSettingsWizard& wizard, SingleInstance& inst
     instance.SetRaiseHandler(nullptr);  // the window is about to go
 }
 
-}  // namespace platform::fltk
+}  // namespace configutil::fltk

@@ -12,7 +12,7 @@
 #include "configutil/name_rule.h"
 #include "foundation/text.h"
 
-namespace platform::fltk {
+namespace configutil::fltk {
 
 namespace {
 // The name field answers Enter itself: OK while the name is usable, nothing at all while it
@@ -77,4 +77,4 @@ bool EditNameDialog(const std::u16string& caption, std::u16string& name) {
     return true;
 }
 
-}  // namespace platform::fltk
+}  // namespace configutil::fltk

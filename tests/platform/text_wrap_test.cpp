@@ -3,9 +3,9 @@
 
 #include <sstream>
 
-#include "configutil/text_wrap.h"
+#include "platform/text_wrap.h"
 
-using configutil::WrapText;
+using platform::WrapText;
 
 namespace {
 // Ten pixels a character (a UTF-8 character counts once).

@@ -6,10 +6,10 @@ namespace configutil {
 class TSettingsWizard;
 }
 
-namespace platform::fltk {
+namespace configutil::fltk {
 
 // Shows the window for the wizard's record and runs until it closes. A raise request of a
 // later copy (through `instance`) brings the window to the front.
-void RunSettingsWindow(configutil::TSettingsWizard& wizard, SingleInstance& instance);
+void RunSettingsWindow(configutil::TSettingsWizard& wizard, platform::SingleInstance& instance);
 
-}  // namespace platform::fltk
+}  // namespace configutil::fltk

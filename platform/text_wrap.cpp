@@ -1,8 +1,8 @@
-#include "text_wrap.h"
+#include "platform/text_wrap.h"
 
 #include <vector>
 
-namespace configutil {
+namespace platform {
 
 namespace {
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -74,4 +74,4 @@ std::string WrapText(std::string_view text, int maxWidth, const TMeasureText& me
     return out;
 }
 
-}  // namespace configutil
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include "foundation/messages.h"
 #include "foundation/text.h"
 
-namespace platform::fltk {
+namespace configutil::fltk {
 
 template <typename Handler> void RunHandler(Handler handler) {
     try {
@@ -17,4 +17,4 @@ template <typename Handler> void RunHandler(Handler handler) {
     }
 }
 
-}  // namespace platform::fltk
+}  // namespace configutil::fltk

@@ -12,15 +12,20 @@
 #include <vector>
 
 #include "configutil/file_manager_dialog.h"
+#include "configutil/fltk/run_handler.h"
 #include "configutil/utility_texts.h"
+#include "foundation/text.h"
 #include "platform/fltk/callbacks.h"
 #include "platform/fltk/fltk_text.h"
 #include "platform/fltk/keyboard_widgets.h"
-#include "platform/fltk/run_handler.h"
 
-namespace platform::fltk {
+namespace configutil::fltk {
 
 namespace {
+
+using platform::fltk::BoxText;
+using platform::fltk::Callbacks;
+using platform::fltk::ShortcutLabel;
 
 constexpr int kFontSize = 12;
 constexpr int kButtonFontSize = 11;
@@ -141,4 +146,4 @@ void ManageConfigFiles(TConfig& config, bool lockOpen) {
     while (window.Window.shown()) Fl::wait();
 }
 
-}  // namespace platform::fltk
+}  // namespace configutil::fltk

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace configutil {
+namespace platform {
 
 // Width in pixels of a piece of UTF-8 text in the box's font.
 using TMeasureText = std::function<int(std::string_view)>;
@@ -15,4 +15,4 @@ using TMeasureText = std::function<int(std::string_view)>;
 // between its characters, never inside one. The text's own line breaks stay.
 std::string WrapText(std::string_view text, int maxWidth, const TMeasureText& measure);
 
-}  // namespace configutil
+}  // namespace platform

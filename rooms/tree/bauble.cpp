@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/stream_values.h"
+#include "rooms/tree/tree_snapshot.h"
 #include "shell/record_reading.h"
 
 namespace {
@@ -49,6 +50,8 @@ void TBauble::LoadFromStream(TStream& s) {
     Kind = record_reading::ReadU8In(s, 1, kBaubleKindCount);
     Position.X = ReadI32(s);
     Position.Y = ReadI32(s);
+    // Further out would come only from damage, and would overflow the sums of its drawing.
+    record_reading::Require(IsWithinTreeReach(Kind, Position));
 }
 
 void TBauble::SaveToStream(TStream& s) const {
@@ -67,4 +70,9 @@ bool IsOnBranches(TPoint position) {
     if (column < 0 || column > 14 || row < 0 || row > 17) return false;
     const TBranchRow& branches = kBranchRows[static_cast<std::size_t>(row)];
     return branches.First <= column && column < branches.End;
+}
+
+bool IsWithinTreeReach(std::uint8_t kind, TPoint position) {
+    const std::int32_t furthestRight = kTreeFullSize.Width - RectWidth(BaubleSourceRect(kind));
+    return position.X >= 0 && position.X <= furthestRight && position.Y >= 0 && position.Y <= kBaubleFurthestDown;
 }

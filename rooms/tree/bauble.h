@@ -19,7 +19,8 @@ public:
     }
 
     // Kind byte, then x and y as Int32; the flags are not stored. A kind outside 1 to 21
-    // is damage (game string 1351): it would index past the picture table.
+    // is damage (game string 1351): it would index past the picture table; so is a position
+    // no drag or new bauble can have (see IsWithinTreeReach).
     void LoadFromStream(TStream& s) override;
     void SaveToStream(TStream& s) const override;
 
@@ -36,3 +37,9 @@ public:
 TRect BaubleSourceRect(std::uint8_t kind);
 // Whether a bauble whose picture's top-left lies at the point hangs on the branches.
 bool IsOnBranches(TPoint position);
+// Whether a bauble of the kind can stand at the position: a drag keeps its picture's top-left
+// right of and below the tree's origin and its right edge on the tree picture; downwards the
+// drag follows the pointer unclamped, and a game that ends during a drag keeps the bauble
+// there, so only kBaubleFurthestDown bounds y. New baubles start well inside.
+inline constexpr std::int32_t kBaubleFurthestDown = 32767;
+bool IsWithinTreeReach(std::uint8_t kind, TPoint position);

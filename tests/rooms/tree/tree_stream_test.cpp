@@ -2,6 +2,8 @@
 // back byte for byte, and every damaged value refused with the game's message.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "foundation/node_factory.h"
@@ -63,7 +65,7 @@ TEST(TreeStream, WritesTopSwitchesAndBaublesAndReadsThemBackExactly) {
     tree.SetLightString(4, true);
     tree.SetTinsel(1, true);
     TMemoryStream in(TreeStream(3, {0, 1, 0, 1, 1, 0, 0, 0},
-                                {BaubleRecord(13, 5, 100, 120), BaubleRecord(13, 21, -3, 7)}));
+                                {BaubleRecord(13, 5, 100, 120), BaubleRecord(13, 21, 0, 7)}));
     TTree read;
     read.ReadFromStream(in);
     EXPECT_EQ(in.Remaining(), 0) << "the read takes exactly the record's bytes";
@@ -75,7 +77,7 @@ TEST(TreeStream, WritesTopSwitchesAndBaublesAndReadsThemBackExactly) {
     ASSERT_EQ(read.Baubles().CachedCount(), 2);
     const auto* last = static_cast<const TBauble*>(read.Baubles().Last());
     EXPECT_EQ(last->Kind, 21);
-    EXPECT_EQ(last->Position, (TPoint{-3, 7}));
+    EXPECT_EQ(last->Position, (TPoint{0, 7}));
     // 1 + 4 + 4 + 2 + 2 x (1 + 1 + 4 + 4)
     EXPECT_EQ(in.Bytes().size(), 31u);
 }
@@ -96,6 +98,23 @@ TEST(TreeStream, DamagedValuesAreRefused) {
     ExpectDamaged(TreeStream(0, kAllOff, {BaubleRecord(13, 22)}), "kind 22");
     std::vector<std::vector<std::uint8_t>> many(102, BaubleRecord(13, 1));
     ExpectDamaged(TreeStream(0, kAllOff, many), "102 baubles");
+}
+
+TEST(TreeStream, ABaubleOnlyGoesWhereADragCanTakeIt) {
+    // Kind 14 is 35 wide, kind 16 11: a drag holds either with its right edge on the 225 wide tree.
+    for (const auto& [kind, x, y] : std::vector<std::tuple<std::uint8_t, std::int32_t, std::int32_t>>{
+             {14, 0, 0}, {14, 190, kBaubleFurthestDown}, {16, 214, 0}}) {
+        TMemoryStream s(TreeStream(0, kAllOff, {BaubleRecord(13, kind, x, y)}));
+        TTree tree;
+        EXPECT_NO_THROW(tree.ReadFromStream(s)) << int(kind) << " at " << x << ", " << y;
+    }
+    ExpectDamaged(TreeStream(0, kAllOff, {BaubleRecord(13, 14, -1, 20)}), "left of the tree");
+    ExpectDamaged(TreeStream(0, kAllOff, {BaubleRecord(13, 14, 20, -1)}), "above the tree");
+    ExpectDamaged(TreeStream(0, kAllOff, {BaubleRecord(13, 14, 191, 20)}), "a wide one past the right edge");
+    ExpectDamaged(TreeStream(0, kAllOff, {BaubleRecord(13, 16, 215, 20)}), "a narrow one past the right edge");
+    ExpectDamaged(TreeStream(0, kAllOff, {BaubleRecord(13, 14, 20, kBaubleFurthestDown + 1)}), "further down");
+    ExpectDamaged(TreeStream(0, kAllOff, {BaubleRecord(13, 1, INT32_MAX, INT32_MAX)}), "at the largest numbers");
+    ExpectDamaged(TreeStream(0, kAllOff, {BaubleRecord(13, 1, INT32_MIN, 20)}), "at the most negative x");
 }
 
 TEST(TreeStream, AHundredAndOneBaublesAreTheMostATreeHolds) {

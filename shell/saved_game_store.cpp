@@ -69,6 +69,9 @@ std::string TSavedGameStore::Path() const { return TConfig::SavedGamePath(FWorld
 
 void TSavedGameStore::Load() {
     FSaveOnEnd = false;
+    // A world without rooms (an empty init script) has nowhere to read a saved game into and
+    // no game to write over it: the file stays as it is, and the end says why.
+    if (FWorld.Rooms().IsEmpty()) return Keep(TKeepSavedGame::RoomsNotLoaded);
     TBusyScope busy(FWorld);
     const std::string path = Path();
     // Without a file name there is nothing to read; the end says that it could not save.

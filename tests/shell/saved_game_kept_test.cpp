@@ -91,9 +91,9 @@ TEST(KeptSavedGame, ASavedGameNotReadToItsEndIsKeptAsideWholeAndTheGameSavesAfre
     }
 }
 
-// An empty script builds a world without rooms: nothing of the file is read, so it goes
-// aside whole, and the game that cannot begin loses nothing.
-TEST(KeptSavedGame, AnEmptyInitScriptOverAPlayedHouseKeepsTheSavedGamesBytesAside) {
+// An empty script builds a world without rooms: it has no game to take the file or to write
+// over it, so the file stays where it is, untouched, and the end says why.
+TEST(KeptSavedGame, AnEmptyInitScriptOverAPlayedHouseLeavesTheSavedGamesBytesAsTheyWere) {
     THarnessOptions options;
     TGameHarness played;
     const Bytes saved = PlayedHouse(played);
@@ -105,14 +105,15 @@ TEST(KeptSavedGame, AnEmptyInitScriptOverAPlayedHouseKeepsTheSavedGamesBytesAsid
     WriteText(game.Folder().Path() / "dat" / "init.txt", "");
     game.Boxes().SetDefaultAnswer(platform::MessageAnswer::Yes);  // "Quit game?" after the failed first room
     game.Start();
-    const std::filesystem::path kept = game.Folder().Path() / "Default.qeg.damaged";
-    ASSERT_FALSE(game.Messages().empty());
-    EXPECT_EQ(game.Messages().back().Text, DamagedNotice(kept));
+    EXPECT_EQ(game.World().KeepReason(), TKeepSavedGame::RoomsNotLoaded);
     game.Boxes().ClearShown();
     game.Close();
 
-    EXPECT_EQ(ReadWholeFile(kept), saved);
-    EXPECT_TRUE(game.Messages().empty());
+    EXPECT_EQ(ReadWholeFile(game.SavedGameFile()), saved);
+    EXPECT_EQ(game.Folder().Files(), (std::vector<std::string>{"Default.qeg"}));
+    ASSERT_EQ(game.Messages().size(), 1u);
+    EXPECT_EQ(game.Messages()[0].Caption, u"Game Save Problem");
+    EXPECT_EQ(game.Messages()[0].Text, KeptSavedGameText(TKeepSavedGame::RoomsNotLoaded));
 }
 
 TEST(KeptSavedGame, RoomsThatFailToBuildLeaveTheSavedGameAndSaySo) {

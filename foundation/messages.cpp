@@ -20,6 +20,11 @@ void ShowInfo(const std::u16string& caption, const std::u16string& text) {
     Ask(caption, text, MessageButtons::Ok, MessageIcon::None);
 }
 
+std::u16string EndSentence(std::u16string text) {
+    if (text.empty() || (text.back() != u'.' && text.back() != u'!' && text.back() != u'?')) text += u'.';
+    return text;
+}
+
 bool AskYesNo(const std::u16string& caption, const std::u16string& text) {
     return Ask(caption, text, MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes;
 }

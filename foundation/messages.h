@@ -9,6 +9,9 @@ void ShowInfo(const std::u16string& caption, const std::u16string& text);
 bool AskYesNo(const std::u16string& caption, const std::u16string& text);
 // Yes/No/Cancel with the question icon: 2 for Yes, 1 for No, 0 for Cancel or a closed box.
 int AskYesNoCancel(const std::u16string& caption, const std::u16string& text);
+// The sentence with its full stop, unless it already ends on a stop of its own: a sentence
+// that ends on a name such as "Quorvel!" takes no second one.
+std::u16string EndSentence(std::u16string text);
 
 // The program's own string table: each program registers its lookup at start. An id
 // without an entry (or no table) gives empty text; entries are cut to 255 characters.

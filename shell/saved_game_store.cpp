@@ -53,9 +53,6 @@ std::u16string Quoted(const std::string& path) { return u"\"" + Utf8ToUtf16(path
 std::u16string KeptSavedGameText(TKeepSavedGame reason) {
     std::u16string why;
     switch (reason) {
-    case TKeepSavedGame::RoomsMissing:
-        why = u"the saved game holds rooms that this game could not load.";
-        break;
     case TKeepSavedGame::RoomsNotLoaded:
         why = u"the game's rooms could not be loaded.";
         break;
@@ -72,6 +69,9 @@ std::string TSavedGameStore::Path() const { return TConfig::SavedGamePath(FWorld
 
 void TSavedGameStore::Load() {
     FSaveOnEnd = false;
+    // A world without rooms (an empty init script) has nowhere to read a saved game into and
+    // no game to write over it: the file stays as it is, and the end says why.
+    if (FWorld.Rooms().IsEmpty()) return Keep(TKeepSavedGame::RoomsNotLoaded);
     TBusyScope busy(FWorld);
     const std::string path = Path();
     // Without a file name there is nothing to read; the end says that it could not save.
@@ -103,23 +103,23 @@ void TSavedGameStore::ReadInto(const std::string& path) {
 }
 
 // Records have no framing: a file that fails halfway has left part of itself in the rooms.
-// They go back to what they held as built, which they wrote before reading.
+// They go back to what they held as built, which they wrote before reading. A file with
+// bytes after the last room's record was not read to its end either (rooms this world lacks
+// wrote them, or a version older than every room's first left them all unread): it is
+// damaged for this game, and set aside whole rather than written over.
 bool TSavedGameStore::RoomsTake(const std::vector<std::uint8_t>& bytes) {
     TMemoryStream asBuilt;
     FWorld.WriteSaved(asBuilt);
     try {
         TMemoryStream stream(bytes.data(), bytes.size());
         FWorld.ReadSaved(stream);
-        // Bytes after every room's record were written by a world with more rooms than this
-        // one (a damaged or cut-short init script): this world's rooms written over them
-        // would lose the others' state, so the end keeps the file as it is.
-        if (stream.Remaining() > 0) Keep(TKeepSavedGame::RoomsMissing);
-        return true;
+        if (stream.Remaining() == 0) return true;
     } catch (const std::exception&) {
-        asBuilt.Seek(0);
-        FWorld.ReadSaved(asBuilt);
-        return false;
+        // Put back as built below, as for bytes left over.
     }
+    asBuilt.Seek(0);
+    FWorld.ReadSaved(asBuilt);
+    return false;
 }
 
 void TSavedGameStore::SetAside(const std::string& path, TUntakable why) {
@@ -146,7 +146,7 @@ void TSavedGameStore::SetAside(const std::string& path, TUntakable why) {
         const platform::MoveOutcome outcome = platform::MoveWithoutReplacing(path, kept, error);
         if (outcome == platform::MoveOutcome::NameTaken) continue;
         if (outcome == platform::MoveOutcome::Failed) break;
-        FStartNotice = couldNot + u". It was kept as " + Quoted(kept) + u", and the game starts afresh.";
+        FStartNotice = EndSentence(couldNot) + u" It was kept as " + Quoted(kept) + u", and the game starts afresh.";
         FSetAsideNote = u"Your saved game could not be read, because " + reason + u"; it was kept as " +
                         Quoted(kept) + u".";
         return;

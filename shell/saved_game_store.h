@@ -1,8 +1,8 @@
 #pragma once
 // The child's saved game on disk, as the world keeps it: read into the rooms at start,
 // written at the end, and what the parent is told about it. The game never writes over a
-// saved game it did not read whole. A file it cannot take (damaged, of a newer game, not a
-// saved game at all) is moved to a name of its own that replaces nothing, and the game
+// saved game it did not read whole. A file it cannot take (damaged or not read to its end,
+// of a newer game, not a saved game at all) is moved to a name of its own that replaces nothing, and the game
 // starts afresh; a file it cannot even read stays where it is and this run saves nothing.
 #include <cstdint>
 #include <string>
@@ -13,7 +13,6 @@ class TWorld;
 // Why the end of a world leaves the saved game as it was.
 enum class TKeepSavedGame {
     None,
-    RoomsMissing,    // the file holds records of rooms this world does not have
     RoomsNotLoaded,  // the init script failed: the world's rooms are not the game's
     NotRead,         // the file could not be read, or not be moved aside: it stays where it is
     StartFailed      // the start failed: what the rooms hold is no game to keep

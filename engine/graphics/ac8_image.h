@@ -25,6 +25,7 @@ struct TAC8BitmapHeader;
 
 inline constexpr std::uint32_t AC8MaxSegmentBytes = 65280;
 inline constexpr std::uint32_t AC8MaxWidth = 65280;
+inline constexpr std::uint32_t AC8MaxHeight = 65535;  // the record holds it in 16 bits
 inline constexpr std::uint32_t AC8MaxSegments = 255;
 inline constexpr std::uint16_t AC8ImageVersion = 3;
 inline constexpr std::uint32_t AC8RecordHeaderSize = 18;
@@ -56,7 +57,7 @@ struct TAC8StripGeometry {
 };
 
 // The geometry, or nothing for sizes no record can hold: width or height 0, width above
-// 65280, or more than 255 strips. Sizes are computed in 64 bits.
+// 65280, height above 65535, or more than 255 strips. Sizes are computed in 64 bits.
 std::optional<TAC8StripGeometry> ComputeStripGeometry(std::uint32_t width, std::uint32_t height);
 
 // The 18 bytes at the start of every image record.

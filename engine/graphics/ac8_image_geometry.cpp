@@ -6,7 +6,7 @@ std::uint32_t TAC8StripGeometry::RowsOf(std::uint32_t index) const {
 }
 
 std::optional<TAC8StripGeometry> ComputeStripGeometry(std::uint32_t width, std::uint32_t height) {
-    if (width == 0 || height == 0 || width > AC8MaxWidth) return std::nullopt;
+    if (width == 0 || height == 0 || width > AC8MaxWidth || height > AC8MaxHeight) return std::nullopt;
     const std::uint64_t stride = (std::uint64_t(width) + 3) / 4 * 4;
     const std::uint64_t total = std::uint64_t(height) * stride;
     std::uint64_t n = (total + AC8MaxSegmentBytes - 1) / AC8MaxSegmentBytes;

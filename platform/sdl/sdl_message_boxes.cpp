@@ -28,7 +28,12 @@ MessageAnswer SdlMessageBoxes::Show(const std::u16string& caption, const std::u1
                                     MessageButtons buttons, MessageIcon icon) {
     if (Unattended()) return WriteToStandardError(caption, text);
     if (FParent != nullptr)
-        if (const auto answer = FParent->ShowBox(caption, text, buttons, icon)) return *answer;
+        if (const auto answer = FParent->ShowBox(caption, text, buttons, icon)) {
+            // The session's end closed the box before anyone could read it: its words go
+            // where those of the boxes after it go.
+            if (Unattended()) WriteToStandardError(caption, text);
+            return *answer;
+        }
     // Enter answers the first button and Escape the last, as the game's boxes expect.
     std::vector<SDL_MessageBoxButtonData> list;
     switch (buttons) {

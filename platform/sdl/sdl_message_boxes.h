@@ -3,7 +3,7 @@
 // the game's picture shown and notices a quit from outside), else SDL's system box. Where
 // nobody is there to answer (no display, or the session is ending) a box is written to
 // standard error instead and answers Closed, so the game never waits for a click that
-// cannot come.
+// cannot come; so is a box the session's end closes while it is up.
 #include <SDL.h>
 
 #include <functional>

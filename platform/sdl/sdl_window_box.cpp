@@ -121,7 +121,9 @@ std::optional<MessageAnswer> SdlGameWindow::ShowBox(const std::u16string& captio
         // A short wait, so a display that went away is noticed as in the main loop.
         const int got = SDL_WaitEventTimeout(&event, 250);
         if (DisplayGone()) {
+            // As under a quit: nobody is left to read this box or any after it.
             FDisplayLost = true;
+            FSessionEnding = true;
             answer = MessageAnswer::Closed;
             break;
         }

@@ -49,6 +49,8 @@ TEST(AC8StripGeometry, RefusesSizesNoRecordCanHold) {
     TAC8Image image;
     EXPECT_THROW(image.Init("big", 65281, 1), AC8Exception);
     EXPECT_THROW(image.Init("none", 0, 5), AC8Exception);
+    // Narrow enough for few strips, but its height has no place in the record's 16 bits.
+    EXPECT_THROW(image.Init("tall", 4, 70000), AC8Exception);
     EXPECT_EQ(image.StoredState(), AC8StateEmpty);
     EXPECT_EQ(image.Pixels(), nullptr);
 }

@@ -186,8 +186,8 @@ TEST_F(SdlWindowTest, AQuitFromOutsideEndsWithoutAQuestionAndNoBoxWaits) {
     EXPECT_FALSE(closedByPlayer.SessionEnding());
 }
 
-// A quit that arrives while a box waits answers it, and whatever the game shows next on its
-// way out goes to standard error at once.
+// A quit that arrives while a box waits answers it, the box's words are not lost with it,
+// and whatever the game shows next on its way out goes to standard error at once.
 TEST_F(SdlWindowTest, AQuitUnderAnOpenBoxLeavesNoLaterBoxWaiting) {
     platform::SdlGameWindow window(u"Test", 800, 500);
     platform::SdlMessageBoxes boxes;
@@ -200,6 +200,7 @@ TEST_F(SdlWindowTest, AQuitUnderAnOpenBoxLeavesNoLaterBoxWaiting) {
     EXPECT_EQ(boxes.Show(u"Game Save Problem", u"Not saved.", platform::MessageButtons::Ok, platform::MessageIcon::None),
               platform::MessageAnswer::Closed);
     const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Script Error: Unknown word.\n"), std::string::npos);
     EXPECT_NE(said.find("Game Save Problem: Not saved.\n"), std::string::npos);
     // The quit is still the game's to handle (SDL may first end a poll at its own marker).
     for (int poll = 0; poll < 3 && !window.Closed(); ++poll) window.ProcessPendingMessages();

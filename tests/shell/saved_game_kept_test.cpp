@@ -1,6 +1,6 @@
-// The saved game a world must not write over: one read by a world that lacks some of its
-// rooms (a damaged or cut-short init script), one of a world whose rooms failed to build,
-// and a saved-game name that is not a file at all.
+// The saved game a world must not write over: one it could not read to its end (it is kept
+// aside whole, and the game saves afresh), one of a world whose rooms failed to build, and a
+// saved-game name that is not a file at all.
 #include <type_traits>
 #include <gtest/gtest.h>
 
@@ -23,10 +23,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-constexpr char16_t kKeptText[] =
-    u"Quorvel! did not save your game, because the saved game holds rooms that this game could not load. "
-    u"Your saved game was kept as it was.";
-
 // A house played so that every room's record holds something, saved, and its bytes.
 Bytes PlayedHouse(TGameHarness& game) {
     game.Start();
@@ -43,6 +39,60 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+std::u16string DamagedNotice(const std::filesystem::path& kept) {
+    return u"Quorvel! could not read your saved game, because it is damaged. It was kept as \"" +
+           Utf8ToUtf16(kept.string()) + u"\", and the game starts afresh.";
+}
+
+// Bytes after the last room's record are rooms this world does not have, or records no room
+// of this version reads: the game cannot take the file, and must neither write over it nor
+// refuse to save the child's play day after day.
+TEST(KeptSavedGame, ASavedGameNotReadToItsEndIsKeptAsideWholeAndTheGameSavesAfresh) {
+    TGameHarness played;
+    const Bytes saved = PlayedHouse(played);
+    Bytes appended = saved;
+    appended.push_back(7);
+    Bytes versionOne = saved;
+    versionOne[6] = 1;  // older than every room's first record: none is read
+
+    // A script cut short after its sixth room: the last rooms' records stay unread.
+    THarnessOptions shorter;
+    shorter.BuildRooms = [](TWorld& world) {
+        testing_support::BuildTestHouse(world);
+        const_cast<std::remove_cvref_t<decltype(world.Rooms())>&>(world.Rooms()).RemoveLast();
+    };
+    const struct {
+        const char* Name;
+        const Bytes& File;
+        THarnessOptions Options;
+    } cases[] = {{"appended", appended, {}}, {"version 1", versionOne, {}}, {"fewer rooms", saved, shorter}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGameHarness game(c.Options);
+        game.Folder().Write("Default.qeg", c.File);
+        game.Start();
+        EXPECT_EQ(game.RoomAs<testing_support::TTestHouseRoom>("LIVING").Counter, 0) << "the rooms start as built";
+        const std::filesystem::path kept = game.Folder().Path() / "Default.qeg.damaged";
+        ASSERT_EQ(game.Messages().size(), 1u);
+        EXPECT_EQ(game.Messages()[0].Caption, u"Quorvel!");
+        EXPECT_EQ(game.Messages()[0].Text, DamagedNotice(kept));
+        EXPECT_EQ(ReadWholeFile(kept), c.File);
+        game.Click("PLAY");
+        game.Click("COUNT");
+        game.Close();
+        EXPECT_EQ(game.Messages().size(), 1u) << "the end saves without a word";
+
+        game.Boxes().ClearShown();
+        game.Start();
+        EXPECT_EQ(game.RoomAs<testing_support::TTestHouseRoom>("LIVING").Counter, 1);
+        EXPECT_TRUE(game.Messages().empty());
+        game.Close();
+        EXPECT_EQ(game.Folder().Files(), (std::vector<std::string>{"Default.qeg", "Default.qeg.damaged"}));
+    }
+}
+
+// An empty script builds a world without rooms: it has no game to take the file or to write
+// over it, so the file stays where it is, untouched, and the end says why.
 TEST(KeptSavedGame, AnEmptyInitScriptOverAPlayedHouseLeavesTheSavedGamesBytesAsTheyWere) {
     THarnessOptions options;
     TGameHarness played;
@@ -55,48 +105,15 @@ TEST(KeptSavedGame, AnEmptyInitScriptOverAPlayedHouseLeavesTheSavedGamesBytesAsT
     WriteText(game.Folder().Path() / "dat" / "init.txt", "");
     game.Boxes().SetDefaultAnswer(platform::MessageAnswer::Yes);  // "Quit game?" after the failed first room
     game.Start();
-    EXPECT_EQ(game.World().KeepReason(), TKeepSavedGame::RoomsMissing);
+    EXPECT_EQ(game.World().KeepReason(), TKeepSavedGame::RoomsNotLoaded);
     game.Boxes().ClearShown();
     game.Close();
 
     EXPECT_EQ(ReadWholeFile(game.SavedGameFile()), saved);
+    EXPECT_EQ(game.Folder().Files(), (std::vector<std::string>{"Default.qeg"}));
     ASSERT_EQ(game.Messages().size(), 1u);
     EXPECT_EQ(game.Messages()[0].Caption, u"Game Save Problem");
-    EXPECT_EQ(game.Messages()[0].Text, kKeptText);
-}
-
-TEST(KeptSavedGame, AWorldWithFewerRoomsThanTheFileKeepsItButOneWithAllOfThemSaves) {
-    TGameHarness played;
-    const Bytes saved = PlayedHouse(played);
-
-    // A script cut short after its sixth room: the last rooms' records stay unread.
-    THarnessOptions shorter;
-    shorter.BuildRooms = [](TWorld& world) {
-        testing_support::BuildTestHouse(world);
-        const_cast<std::remove_cvref_t<decltype(world.Rooms())>&>(world.Rooms()).RemoveLast();
-    };
-    TGameHarness game(shorter);
-    game.Folder().Write("Default.qeg", saved);
-    game.Start();
-    // What the rooms it has hold is read as usual.
-    EXPECT_EQ(game.RoomAs<testing_support::TTestHouseRoom>("LIVING").Counter, 1);
-    game.Click("PLAY");
-    game.Click("COUNT");
-    game.Close();
-    EXPECT_EQ(ReadWholeFile(game.SavedGameFile()), saved);
-    ASSERT_EQ(game.Messages().size(), 1u);
-    EXPECT_EQ(game.Messages()[0].Text, kKeptText);
-
-    // The whole house again: the file is read to its end and the game is saved.
-    TGameHarness whole;
-    whole.Folder().Write("Default.qeg", saved);
-    whole.Start();
-    EXPECT_TRUE(whole.World().SavesOnEnd());
-    whole.Click("PLAY");
-    whole.Click("COUNT");
-    whole.Close();
-    EXPECT_NE(ReadWholeFile(whole.SavedGameFile()), saved);
-    EXPECT_TRUE(whole.Messages().empty());
+    EXPECT_EQ(game.Messages()[0].Text, KeptSavedGameText(TKeepSavedGame::RoomsNotLoaded));
 }
 
 TEST(KeptSavedGame, RoomsThatFailToBuildLeaveTheSavedGameAndSaySo) {

@@ -116,8 +116,8 @@ TEST(SavedGame, AForeignTooNewOrTooShortFileIsKeptUnderItsOwnNameAndTheGameStart
         const Bytes& File;
         std::string Kept;
         std::u16string Why;
-    } cases[] = {{foreign, "Default.qeg.foreign", u"it is not a saved game of Quorvel!"},
-                 {newer, "Default.qeg.newer", u"a newer version of the game wrote it"},
+    } cases[] = {{foreign, "Default.qeg.foreign", u"it is not a saved game of Quorvel!"},  // no "!."
+                 {newer, "Default.qeg.newer", u"a newer version of the game wrote it."},
                  {shortFile, "Default.qeg.foreign", u"it is not a saved game of Quorvel!"}};
     for (const auto& c : cases) {
         TGameHarness game;
@@ -126,7 +126,7 @@ TEST(SavedGame, AForeignTooNewOrTooShortFileIsKeptUnderItsOwnNameAndTheGameStart
         EXPECT_EQ(CounterOf(game, "LIVING"), 0);
         const std::filesystem::path kept = game.Folder().Path() / c.Kept;
         EXPECT_EQ(game.MessageTexts(), Utf16ToUtf8(u"Quorvel! could not read your saved game, because " + c.Why +
-                                                   u". It was kept as \"" + Utf8ToUtf16(kept.string()) +
+                                                   u" It was kept as \"" + Utf8ToUtf16(kept.string()) +
                                                    u"\", and the game starts afresh.\n"));
         game.Click("PLAY");
         game.Click("COUNT");

@@ -5,9 +5,10 @@
 #     limit), saves a screenshot, reports the CPU use while it idles, then sends SIGTERM, as
 #     a desktop session does at logout: the game must end without a question and save;
 #  2. the same with SIGHUP;
-#  3. SIGTERM while the game has something to report at its end, once with a saved game it
-#     kept aside at start and once with a save that fails: it must show no box that waits,
-#     but end, with the box's words on standard error; a new start right after must run;
+#  3. SIGTERM while the start's notice of a saved game it kept aside is up: the notice's
+#     words go to standard error, the kept file is untouched and the game saves afresh;
+#     then SIGTERM with a save that fails: it must show no box that waits, but end, with the
+#     box's words on standard error; a new start right after each must run;
 #  4. the display server goes away under the game: it must end and save all the same.
 # The first run also checks that the window carries the game's icon.
 # On any failure the game is killed with SIGKILL (it must never outlive the test) and the
@@ -57,6 +58,20 @@ start_game() {
         sleep 0.2
     done
     fail "the play area did not show the title picture within $start_limit s"
+}
+
+# Starts the game and waits until it shows one of its information boxes (their title band).
+start_game_with_notice() {
+    "$zorvik" 2>"$work/game.err" &
+    pid=$!
+    local deadline=$((SECONDS + start_limit))
+    while [ $SECONDS -lt $deadline ]; do
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before showing its notice"
+        xwd -root -silent >"$work/shot.xwd" 2>/dev/null
+        [ -n "$("$tool" find "$work/shot.xwd" 2E5EA0 150 2>/dev/null)" ] && return 0
+        sleep 0.2
+    done
+    fail "no notice within $start_limit s"
 }
 
 # Waits for the game to end by itself; its status must be 0.
@@ -109,14 +124,16 @@ end_unattended() {
     echo "SIGTERM $what ended the game in $((SECONDS - started)) s, its words on standard error"
 }
 
-# A saved game with more rooms than this game has is kept as it is.
+# A saved game with more rooms than this game has is kept aside whole at start; the logout
+# comes while the notice that says so is still up.
 printf 'rooms of a larger house' >>"$game/Default.qeg"
 cp "$game/Default.qeg" "$work/kept.qeg"
-start_game "$expected"
-end_unattended "with a saved game kept aside" "did not save your game"
-cmp -s "$game/Default.qeg" "$work/kept.qeg" || fail "the saved game kept aside was changed"
+start_game_with_notice
+end_unattended "under the notice of a saved game kept aside" "could not read your saved game"
+cmp -s "$game/Default.qeg.damaged" "$work/kept.qeg" || fail "the saved game kept aside was changed"
+[ -f "$game/Default.qeg" ] || fail "the game was not saved after SIGTERM under the notice"
 
-rm -f "$game/Default.qeg"
+rm -f "$game/Default.qeg" "$game/Default.qeg.damaged"
 start_game "$expected"
 echo "a new start right after ran"
 # A read-only game folder; root writes there all the same, but for anybody the save's last

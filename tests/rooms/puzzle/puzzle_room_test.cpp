@@ -398,8 +398,8 @@ TEST_F(PuzzleRecord, ThePuzzlesAreNotInTheSavedGameAndStartScrambledAnew) {
 }
 
 // A saved game written while the puzzles still had a record holds 57 bytes more before the
-// doll theatre's: it is never overwritten, and the game says so.
-TEST_F(PuzzleRecord, ASavedGameWithAPuzzleRecordIsKeptWithTheGamesMessage) {
+// doll theatre's: it is kept aside whole, the game says where, and plays and saves afresh.
+TEST_F(PuzzleRecord, ASavedGameWithAPuzzleRecordIsKeptAsideAndTheGameSavesAfresh) {
     StartGame();
     Game->Close();
     std::vector<std::uint8_t> bytes = ReadWholeFile(Game->SavedGameFile());
@@ -426,12 +426,14 @@ TEST_F(PuzzleRecord, ASavedGameWithAPuzzleRecordIsKeptWithTheGamesMessage) {
     // The kitchen, the last room with a record, takes the first puzzle bytes for its hoppers
     // and the rest is left over: the file belongs to a game this one cannot load whole.
     Game->Start();
-    EXPECT_EQ(Game->World().KeepReason(), TKeepSavedGame::RoomsMissing);
+    ASSERT_EQ(Game->Messages().size(), 1u);
+    EXPECT_NE(Game->MessageTexts().find("because it is damaged"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(file.string() + ".damaged"), bytes) << "never written over";
     Game->Boxes().ClearShown();
     Game->Close();
-    EXPECT_EQ(ReadWholeFile(file), bytes) << "never written over";
-    ASSERT_EQ(Game->Messages().size(), 1u);
-    EXPECT_EQ(Game->Messages()[0].Caption, u"Game Save Problem");
+    EXPECT_TRUE(Game->Messages().empty());
+    Game->Start();
+    EXPECT_TRUE(Game->Messages().empty()) << "the game saved at its end reads whole";
 }
 
 // A room is made before a world holds it: its puzzles are scrambled once the world takes

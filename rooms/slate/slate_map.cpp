@@ -108,7 +108,17 @@ std::shared_ptr<const TSlateMap> TSlateMap::Load(const std::filesystem::path& fi
 }
 
 std::shared_ptr<const TSlateMap> TSlateMap::LoadFromDataFolder() {
-    return Load(DataFilePath(Folders().DataFolder, kSlateMapFileName));
+    // Read once and kept while anything holds it: the slate and every slate photo the album
+    // reads share one map, rather than reading and checking the file again for each photo.
+    static std::filesystem::path keptPath;
+    static std::weak_ptr<const TSlateMap> kept;
+    const std::filesystem::path path = DataFilePath(Folders().DataFolder, kSlateMapFileName);
+    if (path == keptPath)
+        if (std::shared_ptr<const TSlateMap> map = kept.lock()) return map;
+    std::shared_ptr<const TSlateMap> map = Load(path);
+    keptPath = path;
+    kept = map;
+    return map;
 }
 
 TSlateMapRecord TSlateMap::Record(int index) const {

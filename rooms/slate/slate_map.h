@@ -52,7 +52,7 @@ public:
     static std::shared_ptr<const TSlateMap> Parse(const std::vector<std::uint8_t>& bytes);
     // Reads and checks the file's first 3390 bytes; a missing file raises QEException too.
     static std::shared_ptr<const TSlateMap> Load(const std::filesystem::path& file);
-    // The map in the game's data folder.
+    // The map in the game's data folder: the one already read while anything still holds it.
     static std::shared_ptr<const TSlateMap> LoadFromDataFolder();
 
     // Record 0..39 (a copy); other indices raise std::out_of_range.
